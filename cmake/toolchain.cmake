@@ -13,6 +13,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 # No fused multiply-add: one seed must give the same run on every machine.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 
+# Some libraries bring this flag along, and the precompiled header must agree with every user.
+add_compile_options(-pthread)
+
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   # A time stamp in the precompiled header would defeat ccache.
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
@@ -22,5 +25,5 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
-    "${CCACHE}" sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime depend_mode=true)
+    env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 "${CCACHE}")
 endif()

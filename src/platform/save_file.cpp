@@ -1,0 +1,210 @@
+#include "platform/save_file.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/log.h"
+
+namespace tf {
+namespace {
+
+namespace fs = std::filesystem;
+using Database = SaveFile::Database;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+constexpr int kFoldAtPages = 500;
+/// The log only restarts when a fold ends between two writes. Past this size the writer folds it, stall or not.
+constexpr int kMostPages = 4000;
+
+bool Execute(sqlite3* database, const char* sql) {
+  return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+Statement Prepare(sqlite3* database, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+  return {statement, sqlite3_finalize};
+}
+
+Database Connect(const fs::path& path) {
+  sqlite3* database = nullptr;
+  sqlite3_open(path.c_str(), &database);
+  return Database(database);
+}
+
+std::string Text(const Statement& row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
+  return text ? std::string(text, sqlite3_column_bytes(row.get(), column)) : std::string();
+}
+
+void Bind(sqlite3_stmt* statement, int index, int value) { sqlite3_bind_int(statement, index, value); }
+void Bind(sqlite3_stmt* statement, int index, float value) { sqlite3_bind_double(statement, index, value); }
+void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+  sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+}
+
+/// SQLite's verdict on reading the whole file.
+int ReadAll(sqlite3* database, Store::Entries& entries) {
+  entries.clear();
+  const Statement check = Prepare(database, "PRAGMA integrity_check");
+  if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database);
+  if (Text(check, 0) != "ok") return SQLITE_CORRUPT;
+
+  const Statement rows = Prepare(database, "SELECT key, value FROM prefs");
+  if (!rows) return sqlite3_errcode(database);
+  int status = SQLITE_OK;
+  while ((status = sqlite3_step(rows.get())) == SQLITE_ROW) {
+    switch (sqlite3_column_type(rows.get(), 1)) {
+      case SQLITE_INTEGER: entries[Text(rows, 0)] = sqlite3_column_int(rows.get(), 1); break;
+      case SQLITE_FLOAT: entries[Text(rows, 0)] = static_cast<float>(sqlite3_column_double(rows.get(), 1)); break;
+      case SQLITE_TEXT: entries[Text(rows, 0)] = Text(rows, 1); break;
+      default: break;
+    }
+  }
+  return status == SQLITE_DONE ? SQLITE_OK : status;
+}
+
+/// Anything else, such as a full disk, is no reason to give up on the file. A plain error is a missing table.
+bool IsDamage(int status) { return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR; }
+
+int ReadFile(const fs::path& path, Store::Entries& entries) {
+  const Database database = Connect(path);
+  // Closing would otherwise fold the log into a file that may be damaged.
+  sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  return ReadAll(database.get(), entries);
+}
+
+/// Moves the file and its log to a name that nothing bears yet.
+Result<fs::path> SetAside(const fs::path& path) {
+  std::error_code error;
+  fs::path aside;
+  for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+    aside = fmt::format("{}.damaged-{}", path.string(), number);
+  }
+  fs::remove(path.string() + "-shm", error);
+  fs::rename(path.string() + "-wal", aside.string() + "-wal", error);
+  fs::rename(path, aside, error);
+  if (error) return Failure{fmt::format("cannot set the damaged {} aside: {}", path.string(), error.message())};
+  return aside;
+}
+
+/// Leaves a sound file or none at `path`, and its entries in `entries`.
+std::optional<Failure> ReadOrRecover(const fs::path& path, const fs::path& backup, Store::Entries& entries) {
+  std::error_code error;
+  for (bool restored = false; fs::exists(path, error); restored = true) {
+    const int status = ReadFile(path, entries);
+    if (status == SQLITE_OK) return std::nullopt;
+    if (!IsDamage(status)) return Failure{fmt::format("cannot read {}: {}", path.string(), sqlite3_errstr(status))};
+    entries.clear();
+    auto aside = SetAside(path);
+    if (!aside) return aside.failure();
+    const bool restoring = !restored && fs::exists(backup, error);
+    if (restoring && !fs::copy_file(backup, path, error)) {
+      return Failure{fmt::format("cannot restore {}: {}", backup.string(), error.message())};
+    }
+    Log::Warning("the save is damaged and was set aside as {}; {}", aside->string(),
+                 restoring ? "going back to the backup" : "starting afresh");
+  }
+  return std::nullopt;
+}
+
+void BackUp(sqlite3* database, const fs::path& backup) {
+  const std::string draft = backup.string() + ".new";
+  std::error_code error;
+  fs::remove(draft, error);
+  const Statement copy = Prepare(database, "VACUUM INTO ?");
+  Bind(copy.get(), 1, draft);
+  const bool copied = sqlite3_step(copy.get()) == SQLITE_DONE;
+  if (copied) fs::rename(draft, backup, error);
+  if (!copied || error) Log::Warning("cannot back the save up to {}", backup.string());
+}
+
+Result<Descriptor> Lock(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  Descriptor lock(open((folder / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR));
+  if (!lock) return Failure{fmt::format("cannot write to {}: {}", folder.string(), std::strerror(errno))};
+  if (flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+    return Failure{fmt::format("another game is already running on {}", folder.string())};
+  }
+  return lock;
+}
+
+}  // namespace
+
+void SaveFile::Close::operator()(sqlite3* database) const { sqlite3_close_v2(database); }
+
+Result<std::unique_ptr<SaveFile>> SaveFile::Open(const fs::path& folder, Store::Entries& entries) {
+  auto lock = Lock(folder);
+  if (!lock) return lock.failure();
+  const fs::path path = folder / "save.db";
+  const fs::path backup = folder / "save.db.bak";
+  if (auto failure = ReadOrRecover(path, backup, entries)) return *failure;
+
+  Database database = Connect(path);
+  if (!Execute(database.get(),
+               "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;")) {
+    return Failure{fmt::format("cannot open {}: {}", path.string(), sqlite3_errmsg(database.get()))};
+  }
+  if (!entries.empty()) BackUp(database.get(), backup);
+  return std::make_unique<SaveFile>(std::move(*lock), std::move(database), path);
+}
+
+SaveFile::SaveFile(Descriptor folderLock, Database connection, const fs::path& path)
+    : folderLock(std::move(folderLock)),
+      database(std::move(connection)),
+      foldingThread([this, path](const std::stop_token& stop) { FoldLogWhenAsked(stop, path); }) {
+  const auto hook = [](void* self, sqlite3*, const char*, int pages) {
+    static_cast<SaveFile*>(self)->OnLogGrew(pages);
+    return SQLITE_OK;
+  };
+  sqlite3_wal_hook(database.get(), hook, this);
+}
+
+std::optional<Failure> SaveFile::Write(const std::set<std::string, std::less<>>& keys, const Store::Entries& entries) {
+  const Statement put =
+      Prepare(database.get(), "INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT DO UPDATE SET value = ?2");
+  const Statement erase = Prepare(database.get(), "DELETE FROM prefs WHERE key = ?");
+  const auto write = [&](const std::string& key) {
+    const auto entry = entries.find(key);
+    sqlite3_stmt* statement = entry == entries.end() ? erase.get() : put.get();
+    sqlite3_reset(statement);
+    Bind(statement, 1, key);
+    if (entry != entries.end()) std::visit([&](const auto& value) { Bind(statement, 2, value); }, entry->second);
+    return sqlite3_step(statement) == SQLITE_DONE;
+  };
+  if (put && erase && Execute(database.get(), "BEGIN IMMEDIATE") && std::ranges::all_of(keys, write) &&
+      Execute(database.get(), "COMMIT")) {
+    return std::nullopt;
+  }
+  Failure failure{fmt::format("cannot save: {}", sqlite3_errmsg(database.get()))};
+  Execute(database.get(), "ROLLBACK");
+  return failure;
+}
+
+void SaveFile::OnLogGrew(int pages) {
+  if (pages >= kMostPages) {
+    sqlite3_wal_checkpoint(database.get(), nullptr);
+  } else if (pages >= kFoldAtPages) {
+    const std::scoped_lock lock(mutex);
+    foldWanted = true;
+    asked.notify_one();
+  }
+}
+
+void SaveFile::FoldLogWhenAsked(const std::stop_token& stop, const fs::path& path) {
+  std::unique_lock lock(mutex);
+  while (asked.wait(lock, stop, [this] { return std::exchange(foldWanted, false); })) {
+    lock.unlock();
+    Execute(Connect(path).get(), "PRAGMA wal_checkpoint(PASSIVE)");
+    lock.lock();
+  }
+}
+
+}  // namespace tf

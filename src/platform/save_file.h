@@ -1,0 +1,49 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "platform/descriptor.h"
+#include "platform/result.h"
+#include "platform/store.h"
+
+struct sqlite3;
+
+namespace tf {
+
+/// save.db, the store's side on disk, with its lock and its backup. Writing never waits for the disk: a thread of its
+/// own folds SQLite's log into the file.
+class SaveFile {
+ public:
+  struct Close {
+    void operator()(sqlite3* database) const;
+  };
+  using Database = std::unique_ptr<sqlite3, Close>;
+
+  /// Fills `entries`. A sound file is copied to save.db.bak; a damaged one is set aside and the copy takes its place.
+  static Result<std::unique_ptr<SaveFile>> Open(const std::filesystem::path& folder, Store::Entries& entries);
+
+  SaveFile(Descriptor folderLock, Database database, const std::filesystem::path& path);
+
+  /// One transaction. Keys that `entries` lacks are deleted.
+  std::optional<Failure> Write(const std::set<std::string, std::less<>>& keys, const Store::Entries& entries);
+
+ private:
+  void OnLogGrew(int pages);
+  void FoldLogWhenAsked(const std::stop_token& stop, const std::filesystem::path& path);
+
+  Descriptor folderLock;
+  Database database;
+  std::mutex mutex;
+  std::condition_variable_any asked;
+  bool foldWanted = false;
+  std::jthread foldingThread;
+};
+
+}  // namespace tf
