@@ -1,0 +1,138 @@
+#include "platform/sound_output.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <future>
+#include <vector>
+
+#include "platform/log.h"
+
+namespace tf {
+namespace {
+
+constexpr int kSampleRate = 48000;
+constexpr int kBufferSamples = 1024;
+constexpr int kMusicChannels = 8;
+constexpr int kEffectChannels = 32;
+constexpr int kMusicGroup = 1;
+constexpr int kEffectGroup = 2;
+constexpr float kShortestMusicSeconds = 10;
+
+bool deviceOpen = false;
+bool deviceSuspended = false;
+/// A channel whose sound has ended is handed on, so a voice asks here whether it is still its own.
+std::array<const Voice*, kMusicChannels + kEffectChannels> channelHolders{};
+std::vector<Voice*> waitingVoices;
+
+}  // namespace
+
+struct Sound::Samples {
+  ~Samples() { Mix_FreeChunk(chunk.get()); }
+
+  std::shared_future<Mix_Chunk*> chunk;
+};
+
+SoundOutput::SoundOutput() {
+  deviceOpen =
+      SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, 2, kBufferSamples) == 0;
+  if (!deviceOpen) {
+    Log::Warning("playing without sound: {}", SDL_GetError());
+    return;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  Mix_AllocateChannels(kMusicChannels + kEffectChannels);
+  Mix_GroupChannels(0, kMusicChannels - 1, kMusicGroup);
+  Mix_GroupChannels(kMusicChannels, kMusicChannels + kEffectChannels - 1, kEffectGroup);
+}
+
+SoundOutput::~SoundOutput() {
+  if (std::exchange(deviceOpen, false)) Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SoundOutput::Update() {
+  if (!deviceSuspended) std::erase_if(waitingVoices, [](Voice* voice) { return voice->TryStart(); });
+}
+
+void SoundOutput::SetSuspended(bool suspended) {
+  deviceSuspended = suspended;
+  for (const Voice* voice : channelHolders) {
+    if (voice) voice->ApplyPause();
+  }
+}
+
+std::optional<Sound> Sound::Load(const std::filesystem::path& file) {
+  OggVorbis_File vorbis;
+  if (ov_fopen(file.c_str(), &vorbis) != 0) return std::nullopt;
+  Sound sound;
+  sound.file = file;
+  sound.length = static_cast<float>(ov_time_total(&vorbis, -1));
+  ov_clear(&vorbis);
+  return sound;
+}
+
+bool Sound::IsMusic() const { return length >= kShortestMusicSeconds; }
+
+std::shared_ptr<Sound::Samples> Sound::Decode() {
+  if (auto samples = inUse.lock()) return samples;
+  auto samples = std::make_shared<Samples>();
+  samples->chunk = std::async(IsMusic() ? std::launch::async : std::launch::deferred,
+                              [file = file] { return Mix_LoadWAV(file.c_str()); });
+  inUse = samples;
+  if (!IsMusic()) kept = samples;
+  return samples;
+}
+
+Voice::Voice(Sound& sound, bool loop, float volume) : music(sound.IsMusic()), loop(loop), volume(volume) {
+  if (!deviceOpen) return;
+  samples = sound.Decode();
+  if (!TryStart()) waitingVoices.push_back(this);
+}
+
+Voice::~Voice() {
+  std::erase(waitingVoices, this);
+  if (!HoldsChannel()) return;
+  Mix_HaltChannel(channel);
+  channelHolders[channel] = nullptr;
+}
+
+void Voice::SetVolume(float value) {
+  volume = value;
+  if (HoldsChannel()) Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+}
+
+void Voice::SetPaused(bool value) {
+  paused = value;
+  ApplyPause();
+}
+
+bool Voice::TryStart() {
+  if (samples->chunk.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return false;
+  channel = Mix_GroupAvailable(music ? kMusicGroup : kEffectGroup);
+  if (channel < 0 && music) channel = Mix_GroupOldest(kMusicGroup);
+  if (channel < 0) return true;
+  channelHolders[channel] = this;
+  SetVolume(volume);
+  Mix_PlayChannel(channel, samples->chunk.get(), loop ? -1 : 0);
+  ApplyPause();
+  return true;
+}
+
+bool Voice::HoldsChannel() const { return channel >= 0 && channelHolders[channel] == this; }
+
+void Voice::ApplyPause() const {
+  if (!HoldsChannel()) return;
+  if (paused || deviceSuspended) {
+    Mix_Pause(channel);
+  } else {
+    Mix_Resume(channel);
+  }
+}
+
+}  // namespace tf

@@ -1,0 +1,41 @@
+#include "platform/clock.h"
+
+#include <gtest/gtest.h>
+
+namespace tf {
+namespace {
+
+TEST(Clock, CountsTicksFromYearOneAndTurnsTheDayAtLocalMidnight) {
+  EXPECT_EQ(DateTime::From(1970, 1, 1)->ticks, 621'355'968'000'000'000);
+  FakeClock clock(*DateTime::ParseIso("2024-02-28T22:30:00Z"), TimeSpan::FromHours(1));
+  EXPECT_EQ(Clock::Now().AddDays(1).date().ToIso(), "2024-02-29T00:00:00+01:00");
+  clock.Advance(TimeSpan::FromMinutes(30));
+  EXPECT_EQ(Clock::Now().AddDays(1).date().ToIso(), "2024-03-01T00:00:00+01:00");
+}
+
+TEST(Clock, ReadsAndWritesIsoDates) {
+  const FakeClock clock({}, TimeSpan::FromHours(-3.5));
+  const std::pair<const char*, const char*> cases[] = {
+      {"0001-01-01T00:00:00", "0001-01-01T00:00:00"},
+      {"2024-03-05", "2024-03-05T00:00:00"},
+      {"2024-03-05T14:07:10.1200000Z", "2024-03-05T14:07:10.12Z"},
+      {"2024-03-05T14:07:09.0000001-03:30", "2024-03-05T14:07:09.0000001-03:30"},
+      {"2024-03-05T01:00:00+02:00", "2024-03-04T19:30:00-03:30"},
+  };
+  for (const auto& [text, written] : cases) EXPECT_EQ(DateTime::ParseIso(text).value().ToIso(), written);
+  for (const char* text :
+       {"", "soon", "2023-02-29", "2024-13-01", "0000-01-01", "2024-03-05T24:00:00", "2024-03-05T1"}) {
+    EXPECT_FALSE(DateTime::ParseIso(text)) << text;
+  }
+}
+
+TEST(Clock, ReadsAndWritesSpans) {
+  EXPECT_EQ(TimeSpan::Parse("1.02:03:04.5")->totalSeconds(), 93784.5);
+  for (const char* text : {"00:00:59", "1.02:03:04", "-00:01:00.5000000"}) {
+    EXPECT_EQ(TimeSpan::Parse(text).value().ToString(), text);
+  }
+  EXPECT_FALSE(TimeSpan::Parse("00:61:00"));
+}
+
+}  // namespace
+}  // namespace tf

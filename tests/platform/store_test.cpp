@@ -1,0 +1,137 @@
+#include "platform/store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "platform/files.h"
+#include "platform/log.h"
+
+namespace tf {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+
+class StoreTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Store> Open() {
+    auto store = Store::Open(folder.path());
+    if (!store) Log::Fatal(store.failure().message);
+    return std::move(*store);
+  }
+
+  TemporaryFolder folder;
+  const fs::path save = folder.path() / "save.db";
+};
+
+TEST_F(StoreTest, KeepsValuesAndTheirTypesAcrossLaunches) {
+  const std::string awkward("'); DROP TABLE prefs; --\0ñ", 27);
+  {
+    const auto store = Open();
+    store->SetInt("int", -7);
+    store->SetFloat("float", 3);
+    store->SetString("digits", "12");
+    store->SetString(awkward, awkward);
+    store->SetInt("gone", 1);
+    store->Commit();
+    store->DeleteKey("gone");
+  }
+  const Store::Entries expected = {{"int", -7}, {"float", 3.f}, {"digits", "12"}, {awkward, awkward}};
+  auto store = Open();
+  EXPECT_EQ(store->entries(), expected);
+  EXPECT_EQ(store->GetInt("float", 99), 99);
+  EXPECT_EQ(store->GetString("int", "none"), "none");
+
+  store->DeleteAll();
+  store->SetInt("int", 8);
+  store.reset();
+  EXPECT_EQ(Open()->entries(), (Store::Entries{{"int", 8}}));
+}
+
+TEST_F(StoreTest, SetsADamagedSaveAsideAndGoesBackToTheBackup) {
+  Open()->SetInt("gold", 5);
+  Open()->SetInt("gold", 6);
+  const std::string sound = *Files::Read(save);
+  const std::string damages[] = {std::string(5000, 'x'), sound.substr(0, sound.size() / 2), sound.substr(0, 40), ""};
+  for (int number = 1; const std::string& damaged : damages) {
+    SCOPED_TRACE(number);
+    Files::Write(save, damaged);
+    const LogCapture log;
+    EXPECT_EQ(Open()->GetInt("gold"), 5);
+    EXPECT_TRUE(log.Contains("going back to the backup"));
+    EXPECT_EQ(Files::Read(fmt::format("{}.damaged-{}", save.string(), number++)), damaged);
+  }
+}
+
+TEST_F(StoreTest, StartsAfreshWhenTheBackupIsDamagedToo) {
+  Files::Write(save, "garbage");
+  Files::Write(folder.path() / "save.db.bak", "more garbage");
+  const LogCapture log;
+  Open()->SetInt("gold", 1);
+  EXPECT_TRUE(log.Contains("starting afresh"));
+  EXPECT_EQ(Open()->GetInt("gold"), 1);
+}
+
+TEST_F(StoreTest, RefusesASecondGameAndAFolderThatCannotBeMade) {
+  const auto first = Open();
+  EXPECT_THAT(Store::Open(folder.path()).failure().message, HasSubstr("already running"));
+  EXPECT_THAT(Store::Open(save / "below").failure().message, HasSubstr("cannot write"));
+  EXPECT_EQ(&Store::Current(), first.get());
+}
+
+TEST_F(StoreTest, ReportsAFailedWriteOnceAndRetriesIt) {
+  auto store = Open();
+  const LogCapture log;
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit fullDisk{0, usual.rlim_max};
+  std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &fullDisk);
+  store->SetInt("gold", 9);
+  const bool committed = store->Commit() || store->Commit();
+  setrlimit(RLIMIT_FSIZE, &usual);
+
+  EXPECT_FALSE(committed);
+  EXPECT_EQ(log.lines.size(), 1u);
+  EXPECT_TRUE(store->Commit());
+  store.reset();
+  EXPECT_EQ(Open()->GetInt("gold"), 9);
+}
+
+TEST_F(StoreTest, AKilledWriterLeavesWholeFramesAndABoundedLog) {
+  constexpr int kKeys = 20;
+  for (const int killAfter : {3, 200, 6000}) {
+    int reached[2];
+    ASSERT_EQ(pipe(reached), 0);
+    const pid_t writer = fork();
+    if (writer == 0) {
+      const auto store = Open();
+      for (int frame = 1;; ++frame) {
+        for (int key = 0; key < kKeys; ++key) store->SetInt(std::string(200, 'k') + std::to_string(key), frame);
+        store->Commit();
+        if (frame == killAfter) close(reached[1]);
+      }
+    }
+    close(reached[1]);
+    char none = 0;
+    EXPECT_EQ(read(reached[0], &none, 1), 0);
+    close(reached[0]);
+    usleep(1000);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+
+    EXPECT_LT(fs::file_size(folder.path() / "save.db-wal"), 30'000'000u);
+    const auto store = Open();
+    ASSERT_EQ(store->entries().size(), size_t{kKeys});
+    const Store::Value frame = store->entries().begin()->second;
+    EXPECT_GE(std::get<int>(frame), killAfter);
+    EXPECT_THAT(store->entries(), ::testing::Each(::testing::Pair(::testing::_, frame)));
+  }
+}
+
+}  // namespace
+}  // namespace tf
