@@ -1,0 +1,138 @@
+#include "engine/content/expansion.h"
+
+#include <algorithm>
+
+#include "engine/scene/global.h"
+
+namespace tf {
+namespace {
+
+constexpr std::string_view kRequired = "required";
+constexpr std::string_view kRemove = "remove";
+
+Node Expand(const Node& node, const Scope& scope);
+
+bool IsDirective(const Node& entry) {
+  return entry.key == "extends" || entry.key == "with" || entry.key == "repeat" || entry.key == "params";
+}
+
+Node EmptyLike(const Node& node) { return {node.kind, node.key, {}, {}, node.file, node.line}; }
+
+// Maps merge key by key and keep the base's order; anything else is replaced.
+void Merge(Node& base, Node over) {
+  if (!base.IsMap() || !over.IsMap()) {
+    base = std::move(over);
+    return;
+  }
+  base.file = over.file;
+  base.line = over.line;
+  for (Node& entry : over.items) {
+    const auto inherited = std::ranges::find(base.items, entry.key, &Node::key);
+    if (inherited == base.items.end()) {
+      base.items.push_back(std::move(entry));
+    } else if (entry.text == kRemove) {
+      base.items.erase(inherited);
+    } else {
+      Merge(*inherited, std::move(entry));
+    }
+  }
+}
+
+void AppendExpanded(Node& holder, const Node& item, const Scope& scope) {
+  Node value = Expand(item, scope);
+  // A parameter left empty takes its key with it, so the base's value or the default holds.
+  if (value.IsNone() && item.IsScalar()) return;
+  value.key = holder.IsMap() ? scope.FillText(item.key, item) : holder.key;
+  if (holder.Find(value.key)) value.Fault("the key is given twice; a repeated entry needs $i or $n in its key");
+  holder.items.push_back(std::move(value));
+}
+
+Node ExpandItems(const Node& node, const Scope& scope) {
+  Node holder = EmptyLike(node);
+  for (const Node& item : node.items) {
+    if (IsDirective(item)) continue;
+    if (item.Find("repeat")) {
+      for (const Scope& turn : TurnsOf(item, scope)) AppendExpanded(holder, item, turn);
+    } else {
+      AppendExpanded(holder, item, scope);
+    }
+  }
+  return holder;
+}
+
+Node ExpandBase(const Node& path, const Node& arguments) {
+  Document* base = Global<Library>().Find(path.text);
+  if (!base || base->expanding) {
+    path.Expected(base ? "a base that does not extend itself" : "the path of a document");
+    return {Node::Kind::map};
+  }
+  base->extended = true;
+  return arguments.items.empty() && !NeedsArguments(*base) ? Global<Library>().Expanded(*base)
+                                                           : ExpandDocument(*base, arguments);
+}
+
+// `arguments` are those that a document was given and does not declare: they go on to its base.
+Node ExpandMap(const Node& node, const Scope& scope, Node arguments) {
+  const Node* extends = node.Find("extends");
+  if (const Node* with = node.Find("with")) {
+    Node own = Expand(*with, scope);
+    Merge(own, std::move(arguments));
+    arguments = std::move(own);
+  }
+  if (!extends) {
+    for (const Node& argument : arguments.items) argument.Fault("expected a parameter that the base declares");
+    return ExpandItems(node, scope);
+  }
+  Node merged{Node::Kind::map};
+  const Node bases = Expand(*extends, scope);
+  // Of several bases, the first takes the arguments.
+  for (const Node* base : bases.AsList()) Merge(merged, ExpandBase(*base, std::exchange(arguments, {})));
+  Merge(merged, ExpandItems(node, scope));
+  return merged;
+}
+
+Node NoArguments(const Node& place) { return {Node::Kind::map, {}, {}, {}, place.file, place.line}; }
+
+Node Expand(const Node& node, const Scope& scope) {
+  if (node.IsScalar()) return scope.Fill(node);
+  return node.IsMap() ? ExpandMap(node, scope, NoArguments(node)) : ExpandItems(node, scope);
+}
+
+}  // namespace
+
+Node ExpandDocument(Document& document, const Node& arguments) {
+  const Node& written = *document.written;
+  if (!written.IsMap()) {
+    written.Expected("a map");
+    return NoArguments(written);
+  }
+  document.expanding = true;
+  Scope scope = document.scope;
+  Node undeclared = arguments.IsMap() ? arguments : NoArguments(written);
+  if (const Node* params = written.Find("params")) {
+    for (const Node& param : params->items) {
+      const Node* given = arguments.Find(param.key);
+      if (!given && param.text == kRequired) {
+        (arguments.IsMap() ? arguments : param).Fault("expected the parameter " + param.key + " of " + document.path);
+      }
+      scope.Define(param.key, given ? *given : Expand(param, scope));
+      std::erase_if(undeclared.items, [&param](const Node& argument) { return argument.key == param.key; });
+    }
+  }
+  Node expanded = ExpandMap(written, scope, std::move(undeclared));
+  expanded.key.clear();
+  document.expanding = false;
+  return expanded;
+}
+
+std::vector<Scope> TurnsOf(const Node& entry, const Scope& scope) {
+  const Node* repeat = entry.Find("repeat");
+  return repeat ? scope.Turns(Expand(*repeat, scope)) : std::vector{scope};
+}
+
+bool NeedsArguments(const Document& document) {
+  const Node* params = document.written->Find("params");
+  return params && std::ranges::find(params->items, kRequired, &Node::text) != params->items.end();
+}
+
+}  // namespace tf

@@ -1,0 +1,108 @@
+#include "engine/content/library.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/content/expansion.h"
+#include "platform/files.h"
+
+namespace tf {
+namespace {
+
+std::filesystem::path ContentDir() { return Files::AssetDir() / "content"; }
+
+void ResolveRelativePaths(Node& node, std::string_view folder) {
+  if (node.text.starts_with("./")) node.text.replace(0, 1, folder);
+  for (Node& item : node.items) ResolveRelativePaths(item, folder);
+}
+
+}  // namespace
+
+std::string_view FolderOf(std::string_view path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? "" : path.substr(0, slash);
+}
+
+std::string_view LeafOf(std::string_view path) { return path.substr(path.rfind('/') + 1); }
+
+bool Library::Has(std::string_view path) { return Paths().contains(path) || Find(path); }
+
+Document* Library::Find(std::string_view path) {
+  if (!Open(path)) Open(FolderOf(path));
+  const auto found = documents.find(path);
+  return found == documents.end() ? nullptr : &found->second;
+}
+
+const Node& Library::Expanded(Document& document) {
+  if (!document.expanded) document.expanded = ExpandDocument(document, {});
+  return *document.expanded;
+}
+
+std::vector<std::string> Library::List(std::string_view folder) {
+  if (const File* file = Open(folder)) return file->documents;
+  std::vector<std::string> inside;
+  std::ranges::copy_if(Paths(), std::back_inserter(inside),
+                       [folder](const std::string& path) { return FolderOf(path) == folder; });
+  std::ranges::sort(inside, [](const auto& a, const auto& b) { return strverscmp(a.c_str(), b.c_str()) < 0; });
+  std::vector<std::string> found;
+  for (const std::string& path : inside) std::ranges::copy(Open(path)->documents, std::back_inserter(found));
+  return found;
+}
+
+std::vector<std::string> Library::ListAll() {
+  std::vector<std::string> found;
+  for (const std::string& path : Paths()) std::ranges::copy(Open(path)->documents, std::back_inserter(found));
+  return found;
+}
+
+void Library::AddText(std::string path, std::string yaml) {
+  Paths();
+  paths->insert(path);
+  texts[std::move(path)] = std::move(yaml);
+}
+
+const std::set<std::string, std::less<>>& Library::Paths() {
+  if (paths) return *paths;
+  paths.emplace();
+  std::error_code missing;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(ContentDir(), missing)) {
+    if (entry.path().extension() != ".yaml") continue;
+    paths->insert(entry.path().lexically_relative(ContentDir()).replace_extension().generic_string());
+  }
+  return *paths;
+}
+
+const Library::File* Library::Open(std::string_view pathView) {
+  if (const auto known = files.find(pathView); known != files.end()) return &known->second;
+  if (!Paths().contains(pathView)) return nullptr;
+
+  const std::string path(pathView);
+  File& file = files[path];
+  file.name = "content/" + path + ".yaml";
+  const std::string text =
+      texts.contains(path) ? texts[path] : Files::Read(ContentDir() / (path + ".yaml")).value_or("");
+  file.root = ParseYaml(text, file.name);
+
+  const Node* entries = file.root.Find("entries");
+  ResolveRelativePaths(file.root, entries ? pathView : FolderOf(path));
+  if (!entries) {
+    AddDocument(file, path, file.root, {});
+    return &file;
+  }
+  if (file.root.items.size() > 1 || !entries->IsMap()) entries->Expected("a map, alone in its file");
+  for (const Node& entry : entries->items) {
+    for (Scope& turn : TurnsOf(entry, {})) {
+      std::string entryPath = path + "/" + turn.FillText(entry.key, entry);
+      AddDocument(file, std::move(entryPath), entry, std::move(turn));
+    }
+  }
+  return &file;
+}
+
+void Library::AddDocument(File& file, std::string path, const Node& written, Scope scope) {
+  if (!documents.try_emplace(path, path, &written, std::move(scope)).second) written.Fault(path + " is defined twice");
+  file.documents.push_back(std::move(path));
+}
+
+}  // namespace tf

@@ -1,0 +1,34 @@
+#include "engine/engine.h"
+
+#include "engine/routines/scheduler.h"
+#include "engine/scene/world.h"
+#include "engine/scenes.h"
+
+namespace tf {
+
+Engine::~Engine() {
+  Global<World>().Clear(World::Unload::everything);
+  detail::ReleaseGlobals();
+}
+
+void Engine::Step() {
+  World& world = Global<World>();
+  Scheduler& scheduler = Global<Scheduler>();
+  const auto phase = [&world](auto run) {
+    world.RunStarts();
+    run();
+  };
+
+  Time::BeginFrame();
+
+  phase([&] { world.RunTick(Tick::update); });
+  phase([&] { scheduler.ResumeDue(); });
+  phase([&] { world.RunTick(Tick::animate); });
+  phase([&] { world.RunTick(Tick::lateUpdate); });
+
+  phase([&] { scheduler.ResumeEndOfFrame(); });
+  phase([&] { world.FreeDestroyed(); });
+  phase(Scenes::SwitchIfRequested);
+}
+
+}  // namespace tf
