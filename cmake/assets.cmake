@@ -7,4 +7,21 @@ foreach(folder content audio)
   file(CREATE_LINK "${source}" "${ASSET_DIR}/${folder}" SYMBOLIC)
 endforeach()
 
-add_custom_target(assets ALL)
+# It takes one file from the game, so that work on the game never draws the art again.
+file(GLOB atlas_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tools/atlas/*.cpp")
+add_executable(atlas ${atlas_sources} "${PROJECT_SOURCE_DIR}/src/platform/bitmap.cpp")
+target_include_directories(atlas PRIVATE "${PROJECT_SOURCE_DIR}/src" "${PROJECT_SOURCE_DIR}/tools")
+target_link_libraries(atlas PRIVATE fmt::fmt PkgConfig::ATLAS PkgConfig::PICTURES)
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+file(GLOB_RECURSE sheets CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/art/*.svg")
+# The list changes when a sheet is removed, which no time stamp would show.
+file(CONFIGURE OUTPUT sheets.txt CONTENT "${sheets}")
+add_custom_command(
+  OUTPUT "${ASSET_DIR}/atlas/index.txt"
+  COMMAND atlas build "${ASSET_DIR}/atlas"
+  DEPENDS atlas ${sheets} "${PROJECT_BINARY_DIR}/sheets.txt"
+  WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+  COMMENT "Drawing the sprites")
+
+add_custom_target(assets ALL DEPENDS "${ASSET_DIR}/atlas/index.txt")

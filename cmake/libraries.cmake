@@ -4,6 +4,8 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mix
 set_target_properties(PkgConfig::SDL PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile)
+pkg_check_modules(PICTURES REQUIRED IMPORTED_TARGET libpng libzstd)
+pkg_check_modules(ATLAS REQUIRED IMPORTED_TARGET pugixml stb)
 find_package(Boost 1.81 REQUIRED)
 find_package(box2d REQUIRED)
 find_package(CLI11 REQUIRED)

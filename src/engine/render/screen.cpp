@@ -1,0 +1,51 @@
+#include "engine/render/screen.h"
+
+#include "engine/render/atlas.h"
+#include "engine/render/texture.h"
+
+namespace tf {
+namespace {
+
+constexpr int kGlyphPages = 1;
+constexpr float kLeastResolutionScale = 0.25F;
+
+struct Resolution {
+  float scale = 1;
+};
+
+glm::vec4 Edges(const Rect& rect) { return {rect.min, rect.max}; }
+
+}  // namespace
+
+Screen::Screen() : device(Atlas::Shipped().pageCount + kGlyphPages) {}
+
+void Screen::SetResolutionScale(float scale) { Global<Resolution>().scale = std::clamp(scale, kLeastResolutionScale, 1.0F); }
+float Screen::ResolutionScale() { return Global<Resolution>().scale; }
+
+void Screen::Show(const Viewport& viewport) {
+  const glm::ivec2 size(viewport.width, viewport.height);
+  DrawFrame(glm::ceil(Vec2(size) * ResolutionScale()));
+  device.Show({viewport.x, viewport.y}, size);
+}
+
+Bitmap Screen::Capture(int width, int height) {
+  DrawFrame({width, height});
+  return device.ReadFrame();
+}
+
+void Screen::DrawFrame(glm::ivec2 size) {
+  const Camera* camera = Camera::Showing(CameraSubject::field);
+  const Color background = camera ? camera->background : kBlack;
+  device.BeginFrame(size, {background.r, background.g, background.b, 1});
+  painter.Gather();
+  for (CameraSubject subject : {CameraSubject::field, CameraSubject::interface}) {
+    painter.Paint(subject, size.y, list);
+    std::vector<GlRun> runs;
+    for (const DrawList::Run& run : list.runs()) {
+      runs.push_back({&run.texture->Upload(device), run.clip ? std::optional(Edges(*run.clip)) : std::nullopt, run.quadCount});
+    }
+    device.Draw(list.vertices(), runs, Edges(Camera::ViewOf(subject)));
+  }
+}
+
+}  // namespace tf

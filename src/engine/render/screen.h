@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/scene_painter.h"
+#include "platform/gl_device.h"
+#include "platform/window.h"
+
+namespace tf {
+
+/// Draws the scene through GL. It must not outlive the window whose context it uses.
+class Screen {
+ public:
+  Screen();
+
+  /// Draws at `scale` (at most 1) of the viewport's size from now on, and stretches the result.
+  static void SetResolutionScale(float scale);
+  static float ResolutionScale();
+
+  /// Draws a frame into the window, ready to be presented.
+  void Show(const Viewport& viewport);
+  /// Draws a frame of any size and reads it back.
+  Bitmap Capture(int width, int height);
+
+  /// Of the last frame.
+  int drawCalls() const { return device.drawCalls(); }
+
+ private:
+  void DrawFrame(glm::ivec2 size);
+
+  GlDevice device;
+  ScenePainter painter;
+  DrawList list;
+};
+
+}  // namespace tf

@@ -1,0 +1,41 @@
+#include "engine/render/sprite.h"
+
+#include "engine/render/atlas.h"
+#include "engine/render/texture.h"
+#include "platform/log.h"
+
+namespace tf {
+
+const Sprite::Data Sprite::kNone;
+
+Sprite Sprite::Named(std::string_view name) {
+  Sprite sprite = Find(name);
+  if (!sprite) Log::Error("There is no sprite \"{}\"", name);
+  return sprite;
+}
+
+Sprite Sprite::Find(std::string_view name) {
+  const auto& sprites = Atlas::Shipped().sprites;
+  const auto found = sprites.find(name);
+  return found == sprites.end() ? Sprite() : found->second;
+}
+
+const Sprite& Sprite::White() {
+  static const Sprite kSquare = Named("common/white");
+  return kSquare;
+}
+
+Sprite Sprite::FromPng(std::string_view bytes) {
+  auto picture = Bitmap::DecodePng(bytes, kPageSize);
+  if (!picture) return {};
+  const Vec2 size = Vec2(picture->width, picture->height) / kCanvasUnitsPerWorldUnit;
+  return Sprite(std::make_shared<Data>(Data{.texture = std::make_shared<Texture>(std::move(*picture)),
+                                            .uvBottomRight = {1, 1},
+                                            .bounds = Rect::Around({}, size)}));
+}
+
+Vec2 Sprite::pivot() const { return shared ? -bounds().min / size() : Vec2(); }
+
+bool Sprite::isSliced() const { return borders().left + borders().top + borders().right + borders().bottom > 0; }
+
+}  // namespace tf

@@ -1,0 +1,240 @@
+#include "platform/gl_device.h"
+
+#include <GLES3/gl3.h>
+
+#include <bit>
+
+#include "platform/log.h"
+#include "platform/texture_page.h"
+
+namespace tf {
+
+struct GlTextureArray {
+  ~GlTextureArray() { glDeleteTextures(1, &name); }
+
+  GLuint name = 0;
+  int levels = 1;
+  std::vector<bool> taken;
+};
+
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform vec4 view;
+layout(location = 0) in vec4 positionAndUv;
+layout(location = 1) in vec2 bandsIn;
+layout(location = 2) in vec4 tintIn;
+layout(location = 3) in vec4 addedIn;
+layout(location = 4) in float layerIn;
+out vec2 uv;
+out vec2 bands;
+out vec4 tint;
+flat out vec4 added;
+flat out float layer;
+void main() {
+  gl_Position = vec4((positionAndUv.xy - view.xy) / (view.zw - view.xy) * 2.0 - 1.0, 0.0, 1.0);
+  uv = positionAndUv.zw;
+  bands = bandsIn;
+  tint = tintIn;
+  added = addedIn;
+  layer = layerIn;
+})";
+
+// One mip level is read, at half the cost of blending two; the bias takes the sharper of them.
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform mediump sampler2DArray picture;
+in vec2 uv;
+in vec2 bands;
+in vec4 tint;
+flat in vec4 added;
+flat in float layer;
+out vec4 result;
+void main() {
+  vec4 texel = texture(picture, vec3(uv, layer), -0.45);
+  vec3 rgb = mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), added.a);
+  vec2 light = max(1.0 - abs(bands), 0.0) * tint.a;
+  vec3 fill = added.rgb + light.x * 0.8 + light.y * vec3(0.5, 0.95, 1.0);
+  result = vec4(rgb * tint.rgb + fill * (texel.a - rgb), texel.a * tint.a);
+})";
+
+void AttachShader(GLuint program, GLenum kind, const char* source) {
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GLuint LinkProgram() {
+  const GLuint program = glCreateProgram();
+  AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
+  AttachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    std::array<char, 512> reason{};
+    glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+    Log::Fatal(fmt::format("The graphics driver refuses the sprite shader: {}", reason.data()));
+  }
+  return program;
+}
+
+void DeclareAttribute(GLuint location, int count, GLenum type, int stride, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, stride, std::bit_cast<const void*>(offset));
+}
+
+template <class T>
+void Fill(GLenum target, GLuint buffer, std::span<const T> items, GLenum usage) {
+  glBindBuffer(target, buffer);
+  glBufferData(target, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
+}
+
+}  // namespace
+
+GlTexture::~GlTexture() {
+  if (const auto owner = array.lock()) owner->taken[layer] = false;
+}
+
+void GlTexture::Write(int top, const Bitmap& rows) {
+  const auto owner = array.lock();
+  glBindTexture(GL_TEXTURE_2D_ARRAY, owner->name);
+  Bitmap smaller;
+  for (int level = 0; level < owner->levels; ++level) {
+    if (level > 0) smaller = (level == 1 ? rows : smaller).Halved();
+    const Bitmap& source = level == 0 ? rows : smaller;
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, top >> level, layer, source.width, source.height, 1, GL_RGBA,
+                    GL_UNSIGNED_BYTE, source.pixels.data());
+  }
+}
+
+GlDevice::GlDevice(int pageCapacity) : program(LinkProgram()) {
+  glUseProgram(program);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_DITHER);
+  glGenFramebuffers(1, &framebuffer);
+  glGenRenderbuffers(1, &colorBuffer);
+  glGenVertexArrays(1, &vertexArray);
+  for (GLuint* buffer : {&vertexBuffer, &layerBuffer, &indexBuffer}) glGenBuffers(1, buffer);
+
+  glBindVertexArray(vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+  DeclareAttribute(0, 4, GL_FLOAT, sizeof(GlVertex), offsetof(GlVertex, x));
+  DeclareAttribute(1, 2, GL_FLOAT, sizeof(GlVertex), offsetof(GlVertex, shine));
+  DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, sizeof(GlVertex), offsetof(GlVertex, tint));
+  DeclareAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(GlVertex), offsetof(GlVertex, added));
+  glBindBuffer(GL_ARRAY_BUFFER, layerBuffer);
+  DeclareAttribute(4, 1, GL_FLOAT, sizeof(float), 0);
+
+  pages = AddArray(kPageSize, kPageSize, pageCapacity);
+}
+
+GlDevice::~GlDevice() {
+  for (GLuint* buffer : {&vertexBuffer, &layerBuffer, &indexBuffer}) glDeleteBuffers(1, buffer);
+  glDeleteVertexArrays(1, &vertexArray);
+  glDeleteRenderbuffers(1, &colorBuffer);
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteProgram(program);
+}
+
+std::shared_ptr<GlTextureArray> GlDevice::AddArray(int width, int height, int layers) {
+  auto array = std::make_shared<GlTextureArray>();
+  array->levels = std::min(width, height) >= kPagePadding ? kMipLevels : 1;
+  array->taken.resize(layers);
+  glGenTextures(1, &array->name);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, array->name);
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, array->levels, GL_RGBA8, width, height, layers);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return arrays.emplace_back(std::move(array));
+}
+
+std::unique_ptr<GlTexture> GlDevice::CreateTexture(int width, int height) {
+  std::erase_if(arrays, [&](const auto& array) { return array != pages && !array->taken[0]; });
+  const auto spare = std::find(pages->taken.begin(), pages->taken.end(), false);
+  const bool shares = width == kPageSize && height == kPageSize && spare != pages->taken.end();
+  const auto array = shares ? pages : AddArray(width, height, 1);
+  const int layer = shares ? static_cast<int>(spare - pages->taken.begin()) : 0;
+  array->taken[layer] = true;
+  return std::make_unique<GlTexture>(array, layer);
+}
+
+void GlDevice::BeginFrame(glm::ivec2 frameSize, glm::vec4 background) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  if (std::exchange(size, frameSize) != frameSize) {
+    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
+  }
+  glViewport(0, 0, size.x, size.y);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  calls = 0;
+}
+
+void GlDevice::Upload(std::span<const GlVertex> vertices, std::span<const GlRun> runs) {
+  std::vector<float> layers;
+  layers.reserve(vertices.size());
+  for (const GlRun& run : runs) layers.insert(layers.end(), run.quadCount * std::size_t{4}, static_cast<float>(run.texture->layer));
+  Fill(GL_ARRAY_BUFFER, vertexBuffer, vertices, GL_STREAM_DRAW);
+  Fill<float>(GL_ARRAY_BUFFER, layerBuffer, layers, GL_STREAM_DRAW);
+
+  const int quads = static_cast<int>(vertices.size() / 4);
+  if (quads <= indexedQuads) return;
+  indexedQuads = 2 * quads;
+  std::vector<GLuint> indices;
+  for (int quad = 0; quad < indexedQuads; ++quad) {
+    for (int corner : {0, 1, 2, 0, 2, 3}) indices.push_back(4 * quad + corner);
+  }
+  Fill<GLuint>(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices, GL_STATIC_DRAW);
+}
+
+void GlDevice::Clip(const std::optional<glm::vec4>& clip, glm::vec4 view) {
+  if (!clip) return glDisable(GL_SCISSOR_TEST);
+  const glm::vec4 origin(view.x, view.y, view.x, view.y);
+  const glm::vec2 scale = glm::vec2(size) / glm::vec2(view.z - view.x, view.w - view.y);
+  const glm::ivec4 box(glm::round((*clip - origin) * glm::vec4(scale, scale)));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box.x, box.y, std::max(0, box.z - box.x), std::max(0, box.w - box.y));
+}
+
+void GlDevice::Draw(std::span<const GlVertex> vertices, std::span<const GlRun> runs, glm::vec4 view) {
+  if (runs.empty()) return;
+  Upload(vertices, runs);
+  glUniform4f(glGetUniformLocation(program, "view"), view.x, view.y, view.z, view.w);
+  std::size_t drawnQuads = 0;
+  for (auto run = runs.begin(); run != runs.end(); ++calls) {
+    const auto array = run->texture->array.lock();
+    const auto clip = run->clip;
+    int quads = 0;
+    for (; run != runs.end() && run->clip == clip && run->texture->array.lock() == array; ++run) quads += run->quadCount;
+    Clip(clip, view);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, array->name);
+    glDrawElements(GL_TRIANGLES, 6 * quads, GL_UNSIGNED_INT, std::bit_cast<const void*>(6 * drawnQuads * sizeof(GLuint)));
+    drawnQuads += quads;
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::Show(glm::ivec2 corner, glm::ivec2 shownSize) {
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + shownSize.x, corner.y + shownSize.y,
+                    GL_COLOR_BUFFER_BIT, shownSize == size ? GL_NEAREST : GL_LINEAR);
+}
+
+Bitmap GlDevice::ReadFrame() {
+  Bitmap frame(size.x, size.y);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
+  for (int y = 0; y < size.y / 2; ++y) {
+    std::swap_ranges(&frame.At(0, y), &frame.At(0, y) + size.x, &frame.At(0, size.y - 1 - y));
+  }
+  return frame;
+}
+
+}  // namespace tf

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "platform/bitmap.h"
+#include "platform/gl_vertex.h"
+
+namespace tf {
+
+class GlDevice;
+struct GlTextureArray;
+
+/// One layer of a texture array, with its mip levels. It may outlive its device, and is then of no use.
+class GlTexture {
+ public:
+  GlTexture(std::weak_ptr<GlTextureArray> array, int layer) : array(std::move(array)), layer(layer) {}
+  ~GlTexture();
+  GlTexture(const GlTexture&) = delete;
+  GlTexture& operator=(const GlTexture&) = delete;
+
+  bool IsLost() const { return array.expired(); }
+  /// Replaces whole rows from `top`, which is a multiple of kPagePadding.
+  void Write(int top, const Bitmap& rows);
+
+ private:
+  friend class GlDevice;
+
+  std::weak_ptr<GlTextureArray> array;
+  int layer;
+};
+
+/// Consecutive quads of one texture. The clip is left, bottom, right and top, in the space of the vertices.
+struct GlRun {
+  const GlTexture* texture = nullptr;
+  std::optional<glm::vec4> clip;
+  int quadCount = 0;
+};
+
+/// Draws quads into a frame of its own, with the GL context that is current for all its life.
+/// Page-sized textures are layers of one array: they batch, and a pixel still costs a single texture read, which is
+/// what matters where there is no GPU.
+class GlDevice {
+ public:
+  /// `pageCapacity` page-sized textures share the array; any further ones draw apart.
+  explicit GlDevice(int pageCapacity);
+  ~GlDevice();
+  GlDevice(const GlDevice&) = delete;
+  GlDevice& operator=(const GlDevice&) = delete;
+
+  /// Its pixels are undefined until they are written.
+  std::unique_ptr<GlTexture> CreateTexture(int width, int height);
+
+  void BeginFrame(glm::ivec2 frameSize, glm::vec4 background);
+  /// `view` is the left, bottom, right and top that fill the frame.
+  void Draw(std::span<const GlVertex> vertices, std::span<const GlRun> runs, glm::vec4 view);
+  /// Stretches the frame over a part of the window, and blacks out the rest.
+  void Show(glm::ivec2 corner, glm::ivec2 shownSize);
+  Bitmap ReadFrame();
+
+  /// Since BeginFrame.
+  int drawCalls() const { return calls; }
+
+ private:
+  std::shared_ptr<GlTextureArray> AddArray(int width, int height, int layers);
+  void Upload(std::span<const GlVertex> vertices, std::span<const GlRun> runs);
+  void Clip(const std::optional<glm::vec4>& clip, glm::vec4 view);
+
+  unsigned program = 0, vertexArray = 0, vertexBuffer = 0, layerBuffer = 0, indexBuffer = 0;
+  unsigned framebuffer = 0, colorBuffer = 0;
+  glm::ivec2 size{0, 0};
+  int indexedQuads = 0;
+  int calls = 0;
+  std::shared_ptr<GlTextureArray> pages;
+  std::vector<std::shared_ptr<GlTextureArray>> arrays;
+};
+
+}  // namespace tf

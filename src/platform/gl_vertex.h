@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/bitmap.h"
+
+namespace tf {
+
+/// One corner of a quad, as the sprite shader reads it.
+struct GlVertex {
+  float x = 0, y = 0;
+  float u = 0, v = 0;
+  /// Distances from the middle of the gleam and of the scan line, in half-widths of each.
+  float shine = 0, scanLine = 0;
+  /// Premultiplied, so that an alpha of 0 only adds light.
+  Pixel tint;
+  /// The added colour, with the grey amount in place of alpha.
+  Pixel added;
+};
+
+}  // namespace tf

@@ -1,0 +1,130 @@
+#include "atlas/pages.h"
+
+#include <fmt/format.h>
+#include <stb/stb_rect_pack.h>
+
+#include <deque>
+#include <fstream>
+
+#include "atlas/parallel.h"
+
+namespace tf {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Packing works in cells of kPagePadding pixels, which aligns every sprite.
+constexpr int kCellsPerSide = kPageSize / kPagePadding;
+/// A page is offered somewhat more than it can hold, so that small sprites fill its gaps.
+constexpr int kCellsOffered = kCellsPerSide * kCellsPerSide * 5 / 4;
+
+struct Placement {
+  const RasterSprite* sprite;
+  int x, y;
+};
+using Page = std::vector<Placement>;
+
+int CellsFor(int pixels) { return (pixels + kPagePadding - 1) / kPagePadding + 2; }
+
+Page FillPage(std::deque<const RasterSprite*>& waiting) {
+  std::vector<const RasterSprite*> offered;
+  std::vector<stbrp_rect> rects;
+  for (int cells = 0; cells < kCellsOffered && !waiting.empty(); waiting.pop_front()) {
+    offered.push_back(waiting.front());
+    rects.push_back({.w = CellsFor(offered.back()->rect.width), .h = CellsFor(offered.back()->rect.height)});
+    cells += rects.back().w * rects.back().h;
+  }
+  stbrp_context context;
+  std::vector<stbrp_node> nodes(kCellsPerSide);
+  stbrp_init_target(&context, kCellsPerSide, kCellsPerSide, nodes.data(), kCellsPerSide);
+  stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+
+  Page page;
+  for (std::size_t i = rects.size(); i-- > 0;) {
+    if (rects[i].was_packed) {
+      page.push_back({offered[i], (rects[i].x + 1) * kPagePadding, (rects[i].y + 1) * kPagePadding});
+    } else {
+      waiting.push_front(offered[i]);
+    }
+  }
+  return page;
+}
+
+/// The padding repeats the sprite's edge, so that tiles and slices meet without a seam.
+void PastePadded(Bitmap& page, const Bitmap& picture, int left, int top) {
+  if (picture.pixels.empty()) return;
+  const int right = (CellsFor(picture.width) - 1) * kPagePadding, bottom = (CellsFor(picture.height) - 1) * kPagePadding;
+  for (int y = -kPagePadding; y < bottom; ++y) {
+    for (int x = -kPagePadding; x < right; ++x) {
+      page.At(left + x, top + y) = picture.At(std::clamp(x, 0, picture.width - 1), std::clamp(y, 0, picture.height - 1));
+    }
+  }
+}
+
+/// A page is named by what it holds, so one that exists is up to date.
+std::string FileName(const Page& page) {
+  std::string all;
+  for (const auto& [sprite, x, y] : page) all += fmt::format("{} {} {} ", sprite->cacheFile.filename().string(), x, y);
+  return fmt::format("{:016x}.page", std::hash<std::string>()(all));
+}
+
+template <class Write>
+bool WriteWhole(const fs::path& file, const Write& write) {
+  const fs::path partial = file.string() + ".partial";
+  std::ofstream out(partial, std::ios::binary);
+  write(out);
+  out.close();
+  if (out) fs::rename(partial, file);
+  return out.good();
+}
+
+bool WritePage(const Page& page, const fs::path& file) {
+  if (fs::exists(file)) return true;
+  Bitmap bitmap(kPageSize, kPageSize);
+  for (const auto& [sprite, x, y] : page) PastePadded(bitmap, sprite->LoadPicture(), x, y);
+  return WriteWhole(file, [&](std::ostream& out) { bitmap.Pack(out); });
+}
+
+/// The name; the rectangle in the page, in pixels; then, in world units with y up, the bottom left corner from the
+/// pivot, the size, the pivot's place in the sheet and the four borders.
+std::string IndexLine(const Placement& placement) {
+  const auto& [source, rect, cacheFile] = *placement.sprite;
+  const auto unit = static_cast<float>(source.svgUnitsPerWorldUnit());
+  const float pixelsPerUnit = unit * source.pixelsPerSvgUnit();
+  const float pivotX = source.pivot[0] / unit, pivotY = -source.pivot[1] / unit;
+  const auto [left, top, right, bottom] = source.slice.value_or(std::array<float, 4>{});
+  return fmt::format("sprite {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}\n", source.name, placement.x, placement.y,
+                     rect.width, rect.height, rect.x / pixelsPerUnit - pivotX,
+                     -(rect.y + rect.height) / pixelsPerUnit - pivotY, rect.width / pixelsPerUnit,
+                     rect.height / pixelsPerUnit, pivotX, pivotY, left / unit, top / unit, right / unit, bottom / unit);
+}
+
+}  // namespace
+
+bool WriteAtlas(const std::vector<RasterSprite>& sprites, const fs::path& outDir) {
+  std::deque<const RasterSprite*> waiting;
+  for (const RasterSprite& sprite : sprites) waiting.push_back(&sprite);
+  std::vector<Page> pages;
+  std::vector<std::string> names;
+  while (!waiting.empty()) names.push_back(FileName(pages.emplace_back(FillPage(waiting))));
+
+  fs::create_directories(outDir);
+  std::atomic<bool> pagesWritten = true;
+  ParallelFor(pages.size(), [&](std::size_t i) {
+    if (!WritePage(pages[i], outDir / names[i])) pagesWritten = false;
+  });
+  const auto writeIndex = [&](std::ostream& out) {
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+      out << "page " << names[i] << '\n';
+      for (const Placement& placement : pages[i]) out << IndexLine(placement);
+    }
+  };
+  if (!pagesWritten || !WriteWhole(outDir / "index.txt", writeIndex)) return false;
+
+  for (const fs::path& file : fs::directory_iterator(outDir)) {
+    if (file.extension() == ".page" && std::ranges::count(names, file.filename().string()) == 0) fs::remove(file);
+  }
+  return true;
+}
+
+}  // namespace tf
