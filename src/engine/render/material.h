@@ -1,8 +1,8 @@
 #pragma once
 
-#include <boost/describe.hpp>
 #include <string_view>
 
+#include "engine/content/describe.h"
 #include "engine/math/color.h"
 #include "engine/math/vector.h"
 
@@ -33,7 +33,8 @@ struct Material {
 
   /// A copy whose tint is multiplied by `color`.
   Material Tinted(Color color) const;
+
+  DESCRIBE_FIELDS(Material, tint, added, grey, shine, scanLine, offset, glow)
 };
-BOOST_DESCRIBE_STRUCT(Material, (), (tint, added, grey, shine, scanLine, offset, glow))
 
 }  // namespace tf
