@@ -13,7 +13,8 @@ namespace {
 std::filesystem::path ContentDir() { return Files::AssetDir() / "content"; }
 
 void ResolveRelativePaths(Node& node, std::string_view folder) {
-  if (node.text.starts_with("./")) node.text.replace(0, 1, folder);
+  // "./*" stays: in a list of references it is the children of the object itself.
+  if (node.text.starts_with("./") && node.text != "./*") node.text.replace(0, 1, folder);
   for (Node& item : node.items) ResolveRelativePaths(item, folder);
 }
 
