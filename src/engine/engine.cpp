@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/physics/physics.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/world.h"
 #include "engine/scenes.h"
@@ -21,6 +22,7 @@ void Engine::Step() {
 
   Time::BeginFrame();
 
+  phase(Physics::Advance);
   phase([&] { world.RunTick(Tick::update); });
   phase([&] { scheduler.ResumeDue(); });
   phase([&] { world.RunTick(Tick::animate); });

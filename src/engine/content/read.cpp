@@ -77,7 +77,11 @@ void Read(const Node& node, Layer& value, const ReadContext& /*context*/) {
 
 void Read(const Node& node, LayerMask& value, const ReadContext& /*context*/) {
   value = {};
-  for (const Node* item : node.AsList()) value = value | LayerMask::Of(ReadAs<Layer>(*item));
+  for (const Node* item : node.AsList()) {
+    const std::optional<LayerMask> mask = LayerMask::Find(item->text);
+    if (!mask) return item->Expected("a layer or a mask of content/engine/layers.yaml");
+    value = value | *mask;
+  }
 }
 
 void Read(const Node& node, Ref<SceneObject>& value, const ReadContext& context) {

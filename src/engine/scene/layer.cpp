@@ -9,10 +9,11 @@
 namespace tf {
 namespace {
 
-/// Each layer with the layers that it meets. A pair need only be listed on one side.
+/// Each layer with the layers that it meets. A pair need only be listed on one side. Then the named masks.
 struct LayerTable : Record {
   std::vector<std::string> names;
   std::array<LayerMask, Layer::kMaxCount> meets;
+  std::map<std::string, LayerMask, std::less<>> masks;
 
   std::optional<Layer> Find(std::string_view wanted) const {
     const auto found = std::ranges::find(names, wanted);
@@ -22,17 +23,23 @@ struct LayerTable : Record {
   DESCRIBE(LayerTable, Record)
 };
 
+LayerMask ReadLayers(const Node& list, const LayerTable& table) {
+  LayerMask mask;
+  for (const Node* name : list.AsList()) {
+    const std::optional<Layer> layer = table.Find(name->text);
+    if (!layer) name->Expected("a layer of this file");
+    if (layer) mask = mask | LayerMask::Of(*layer);
+  }
+  return mask;
+}
+
 void Read(const Node& node, LayerTable& table, const ReadContext& /*context*/) {
   const Node* layers = node.Find("layers");
   if (!layers || layers->items.size() > Layer::kMaxCount) return node.Expected("`layers`, a map of at most 32");
   for (const Node& entry : layers->items) table.names.push_back(entry.key);
-  for (Layer layer; layer.index < Count(table.names); ++layer.index) {
-    for (const Node* name : layers->items[layer.index].AsList()) {
-      const std::optional<Layer> other = table.Find(name->text);
-      if (!other) return name->Expected("a layer of this file");
-      table.meets.at(layer.index).bits |= LayerMask::Of(*other).bits;
-      table.meets.at(other->index).bits |= LayerMask::Of(layer).bits;
-    }
+  for (int i = 0; i < Count(table.names); ++i) table.meets.at(i) = ReadLayers(layers->items[i], table);
+  if (const Node* masks = node.Find("masks")) {
+    for (const Node& entry : masks->items) table.masks[entry.key] = ReadLayers(entry, table);
   }
 }
 
@@ -56,7 +63,15 @@ Layer Layer::Named(std::string_view name) {
 
 const std::string& Layer::Name() const { return Table().names.at(index); }
 
-bool Layer::Meets(Layer other) const { return Table().meets[index].Contains(other); }
+bool Layer::Meets(Layer other) const {
+  return Table().meets[index].Contains(other) || Table().meets[other.index].Contains(*this);
+}
+
+std::optional<LayerMask> LayerMask::Find(std::string_view name) {
+  if (const std::optional<Layer> layer = Layer::Find(name)) return Of(*layer);
+  const auto found = Table().masks.find(name);
+  return found == Table().masks.end() ? std::nullopt : std::optional(found->second);
+}
 
 LayerMask LayerMask::Named(std::initializer_list<std::string_view> names) {
   LayerMask mask;

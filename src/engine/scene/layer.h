@@ -30,6 +30,8 @@ struct LayerMask {
   uint32_t bits = 0;
 
   static LayerMask Of(Layer layer) { return {1U << layer.index}; }
+  /// A layer, or one of the named sets of layers.
+  static std::optional<LayerMask> Find(std::string_view name);
   static LayerMask Named(std::initializer_list<std::string_view> names);
   static constexpr LayerMask All() { return {~0U}; }
 
