@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace tf {
+
+/// Passes the named moments of an animation on to code.
+class AnimatorEventCatcher : public Component {
+ public:
+  tf::Event<const std::string&> Event;
+
+  void FireEvent(const std::string& eventName) { Event(eventName); }
+  void Off() { Object().SetActive(false); }
+
+  DESCRIBE(AnimatorEventCatcher, Component, FireEvent, Off)
+};
+
+}  // namespace tf

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace tf {
+
+/// Deactivates its object after a while of game time.
+class GameObjectActivate : public Component {
+ public:
+  /// Replaces the pending request.
+  void SetOff(float time);
+
+  DESCRIBE(GameObjectActivate, Component, SetOff)
+};
+
+namespace GameExtension {
+
+/// Moves the object `z` deeper, and deactivates it after `time` seconds of game time.
+void SetOff(SceneObject& object, float time, float z = 0);
+
+}  // namespace GameExtension
+
+}  // namespace tf
