@@ -38,6 +38,16 @@ fs::path Files::DefaultDataDir() {
   return fs::path(home ? home : ".") / ".local/share/treadfall";
 }
 
+std::vector<fs::path> Files::List(const fs::path& folder, std::string_view extension) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  for (const fs::path& file : fs::directory_iterator(folder, error)) {
+    if (file.extension() == extension) files.push_back(file);
+  }
+  std::ranges::sort(files);
+  return files;
+}
+
 std::optional<std::string> Files::Read(const fs::path& path) {
   std::error_code error;
   std::ifstream file(path, std::ios::binary);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tf {
 
@@ -18,6 +19,8 @@ class Files {
   /// $XDG_DATA_HOME/treadfall.
   static std::filesystem::path DefaultDataDir();
 
+  /// The files of a folder that have that extension (".ogg"), in the order of their names.
+  static std::vector<std::filesystem::path> List(const std::filesystem::path& folder, std::string_view extension);
   static std::optional<std::string> Read(const std::filesystem::path& path);
   /// Makes the folders on the way. A reader sees the old file or the new one, never a part.
   static bool Write(const std::filesystem::path& path, std::string_view bytes);

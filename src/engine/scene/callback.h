@@ -67,6 +67,13 @@ class Event {
   void Remove(const Referent* owner) {
     listeners = Without([owner](const Listener& old) { return old.BelongsTo(owner); });
   }
+  /// Takes out only the listener that `owner` added last.
+  void RemoveLast(const Referent* owner) {
+    auto next = Without([](const Listener& old) { return !old; });
+    const auto last = std::find_if(next->rbegin(), next->rend(), [&](auto& old) { return old.BelongsTo(owner); });
+    if (last != next->rend()) next->erase(std::next(last).base());
+    listeners = std::move(next);
+  }
   void Clear() { listeners.reset(); }
   bool IsEmpty() const { return !listeners || listeners->empty(); }
 

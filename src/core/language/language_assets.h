@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/record.h"
+
+namespace tf {
+
+/// Texts by key.
+using Texts = std::map<std::string, std::string, std::less<>>;
+/// The texts of each language, by the language's name.
+using LanguageTable = std::map<std::string, Texts, std::less<>>;
+
+/// The language that a device set to `region` (an ISO 639 code) starts in.
+struct RegionDefault {
+  std::string region;
+  std::string language;
+
+  DESCRIBE_FIELDS(RegionDefault, region, language)
+};
+
+/// All the game's texts, and the rule for the language to start in. A fault in a table is logged and never stops the
+/// load. docs/language.md gives the format.
+class LanguageAssets : public Record {
+ public:
+  std::string languageDefault;
+  std::vector<RegionDefault> regionDefaults;
+
+  const LanguageTable& DictionaryLanguage() const { return dictionaryLanguage; }
+  const std::string& LanguageDefault() const;
+
+  /// Reads every table of content/language anew, in the order of their names.
+  void LoadData();
+  /// Adds the keys that its languages do not have yet.
+  void Merge(LanguageTable table);
+  static LanguageTable GetTextFromFile(std::string_view name, std::string_view text);
+
+  /// The text of `key` in `language`, or else in the default language, or none.
+  const std::string* Find(std::string_view key, std::string_view language) const;
+
+ private:
+  LanguageTable dictionaryLanguage;
+
+  DESCRIBE(LanguageAssets, Record, languageDefault, regionDefaults)
+};
+
+}  // namespace tf
