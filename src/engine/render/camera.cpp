@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include "engine/content/register.h"
 #include "platform/input.h"
 
 namespace tf {
@@ -14,6 +15,8 @@ struct LiveCameras {
 Rect ViewAround(Vec2 centre, float halfHeight) { return Rect::Around(centre, kScreenSize * (2 * halfHeight) / kScreenSize.y); }
 
 }  // namespace
+
+REGISTER(Camera);
 
 Camera* Camera::Showing(CameraSubject subject) {
   const auto& all = Global<LiveCameras>().all;

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/content/node.h"
+
 namespace tf {
 
 std::optional<DrawOrder> DrawOrder::Parse(std::string_view text) {
@@ -17,6 +19,15 @@ std::optional<DrawOrder> DrawOrder::Parse(std::string_view text) {
   const auto [end, error] = std::from_chars(text.begin() + name.size() + 1, text.end(), steps);
   if (error != std::errc() || end != text.end()) return std::nullopt;
   return named->second + (text[name.size()] == '+' ? steps : -steps);
+}
+
+void Read(const Node& node, DrawOrder& value, const ReadContext& /*context*/) {
+  const auto order = DrawOrder::Parse(node.text);
+  if (!order) {
+    return node.Expected("ground, groundMarks, pickUps, enemies, heroes, shots, effects, overhead or interface, "
+                         "alone or with steps as in shots+1");
+  }
+  value = *order;
 }
 
 }  // namespace tf

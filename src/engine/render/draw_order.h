@@ -6,6 +6,9 @@
 
 namespace tf {
 
+struct Node;
+struct ReadContext;
+
 /// What covers what: a greater order is drawn later. Content writes a name, such as `shots` or `enemies-1`.
 struct DrawOrder {
   static const DrawOrder ground, groundMarks, pickUps, enemies, heroes, shots, effects, overhead;
@@ -29,5 +32,7 @@ inline constexpr DrawOrder DrawOrder::shots{200};
 inline constexpr DrawOrder DrawOrder::effects{300};
 inline constexpr DrawOrder DrawOrder::overhead{400};
 inline constexpr DrawOrder DrawOrder::interface{1000};
+
+void Read(const Node& node, DrawOrder& value, const ReadContext& context);
 
 }  // namespace tf

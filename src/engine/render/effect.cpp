@@ -1,6 +1,10 @@
 #include "engine/render/effect.h"
 
+#include "engine/content/register.h"
+
 namespace tf {
+
+REGISTER(Effect);
 
 void Effect::OnWake() {
   for (ParticleSystem* system : Object().GetAllInChildren<ParticleSystem>(Inactive::include)) {

@@ -1,5 +1,7 @@
 #include "engine/render/line_renderer.h"
 
+#include "engine/content/register.h"
+
 namespace tf {
 namespace {
 
@@ -9,6 +11,8 @@ Vec2 LeftOf(Vec2 from, Vec2 to) {
 }
 
 }  // namespace
+
+REGISTER(LineRenderer, TrailRenderer);
 
 void BandRenderer::DrawBetween(DrawList& list, const Rib& from, const Rib& to) const {
   const std::array<MeshVertex, 4> corners = {{{from.centre - from.toLeftEdge, {from.along, 0}, from.color},

@@ -1,9 +1,16 @@
 #include "engine/render/material.h"
 
+#include "engine/content/register.h"
 #include "platform/log.h"
 
 namespace tf {
 namespace {
+
+struct MaterialTable : Record {
+  std::map<std::string, Material> presets;
+
+  DESCRIBE(MaterialTable, Record, presets)
+};
 
 float Material::* FloatNamed(std::string_view name) {
   if (name == "_EffectAmount") return &Material::grey;
@@ -14,6 +21,8 @@ float Material::* FloatNamed(std::string_view name) {
 }
 
 }  // namespace
+
+REGISTER(MaterialTable);
 
 void Material::SetFloat(std::string_view name, float value) {
   if (const auto field = FloatNamed(name)) this->*field = value;
@@ -38,6 +47,13 @@ Material Material::Tinted(Color color) const {
   Material tinted = *this;
   tinted.tint = tint * color;
   return tinted;
+}
+
+void Read(const Node& node, Material& value, const ReadContext& context) {
+  if (!node.IsScalar()) return ReadFields(node, value, context);
+  const auto* table = LoadRecord<MaterialTable>("engine/materials");
+  if (!table || !table->presets.contains(node.text)) return node.Expected("a material of engine/materials, or its values");
+  value = table->presets.at(node.text);
 }
 
 }  // namespace tf

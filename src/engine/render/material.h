@@ -8,8 +8,11 @@
 
 namespace tf {
 
+struct Node;
+struct ReadContext;
+
 /// How a picture is coloured. The values travel with each vertex, so differing materials still share a batch.
-/// Content gives either the values or the name of a preset in content/materials.
+/// Content gives either the values or the name of a preset in content/engine/materials.yaml.
 struct Material {
   /// Multiplies the picture. By name, "_Color".
   Color tint = kWhite;
@@ -36,5 +39,7 @@ struct Material {
 
   DESCRIBE_FIELDS(Material, tint, added, grey, shine, scanLine, offset, glow)
 };
+
+void Read(const Node& node, Material& value, const ReadContext& context);
 
 }  // namespace tf

@@ -1,6 +1,8 @@
 #include "engine/render/particle_system.h"
 
+#include "engine/content/register.h"
 #include "engine/math/random.h"
+#include "engine/physics/physics.h"
 #include "engine/render/ramp.h"
 
 namespace tf {
@@ -10,6 +12,8 @@ namespace {
 constexpr float kLongestStride = 3;
 
 }  // namespace
+
+REGISTER(ParticleSystem);
 
 void ParticleSystem::Play() {
   streams.resize(emitters.size());
@@ -32,8 +36,11 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::OnAnimate() {
   const float seconds = realTime ? Time::kRealDelta : Time::Delta();
   clock += seconds;
-  if (!playing) return;
+  if (playing) Emit(seconds);
+  if (collidesWith != LayerMask() && !streams.empty()) Collide();
+}
 
+void ParticleSystem::Emit(float seconds) {
   const float stride = Distance(lastPosition.value_or(Position()), Position());
   lastPosition = Position();
   for (int i = 0; i < Count(streams); ++i) Feed(emitters[i], streams[i], seconds, stride < kLongestStride ? stride : 0);
@@ -61,7 +68,7 @@ void ParticleSystem::Release(const Emitter& emitter, Stream& stream, int count, 
   std::erase_if(stream.particles, [&](const Particle& particle) { return AgeOf(particle) >= particle.life; });
   const auto draw = [&](Vec2 range) {
     if (range.x == range.y) return range.x;
-    return affectsPlay ? Random::Range(range.x, range.y) : CosmeticRandom::Range(range.x, range.y);
+    return collidesWith != LayerMask() ? Random::Range(range.x, range.y) : CosmeticRandom::Range(range.x, range.y);
   };
   for (int i = 0; i < count; ++i) {
     const float share = (static_cast<float>(i) + 0.5F) / static_cast<float>(count);
@@ -91,15 +98,20 @@ Affine ParticleSystem::PlacementOf(const Emitter& emitter, const Particle& parti
   return (emitter.leftBehind ? particle.frameAtBirth : Object().ToWorld()) * Affine::From(position, rotation, Vec2(size));
 }
 
-std::vector<ParticleSystem::Disc> ParticleSystem::Discs() const {
-  std::vector<Disc> discs;
-  if (streams.empty()) return discs;
+void ParticleSystem::Collide() {
+  const auto before = std::exchange(touches, {});
+  std::vector<Collider*> met;
   for (const Particle& particle : streams[0].particles) {
     if (AgeOf(particle) >= particle.life) continue;
-    const Affine placement = PlacementOf(emitters[0], particle);
-    discs.push_back({particle.id, placement.origin, Length(placement.x)});
+    const Affine place = PlacementOf(emitters[0], particle);
+    for (Collider* other : Physics::OverlapCircle(place.origin, collisionRadius * Length(place.x), collidesWith)) {
+      touches.emplace_back(particle.id, other);
+      if (std::ranges::find(before, touches.back()) == before.end()) met.push_back(other);
+    }
   }
-  return discs;
+  for (Collider* other : met) {
+    if (other->IsLive()) onCollision(*other);
+  }
 }
 
 void ParticleSystem::Draw(DrawList& list) {

@@ -6,6 +6,8 @@
 
 namespace tf {
 
+class Collider;
+
 /// One kind of particle of an effect. Each Vec2 but `gravity` is a range, from which every particle draws a value.
 struct Emitter {
   Sprite sprite;
@@ -54,13 +56,6 @@ struct Emitter {
 /// its age, so frames that are not drawn cost almost nothing.
 class ParticleSystem : public Renderer {
  public:
-  /// Where a particle is in the world. `id` is unique within the system.
-  struct Disc {
-    int id;
-    Vec2 centre;
-    float scale;
-  };
-
   std::vector<Emitter> emitters;
   /// Seconds for which it releases particles.
   float duration = 0;
@@ -71,8 +66,12 @@ class ParticleSystem : public Renderer {
   Color startColor;
   /// Degrees added to the rotation of particles released from now on.
   float startRotation = 0;
-  /// Set when its particles decide play: they then draw from the chance of the rules.
-  bool affectsPlay = false;
+
+  /// Particles of the first emitter report each collider on these layers that they come to touch, and fly on.
+  LayerMask collidesWith;
+  /// Of a particle of size 1.
+  float collisionRadius = 0.5F;
+  Event<Collider&> onCollision;
 
   ParticleSystem() { order = DrawOrder::effects; }
 
@@ -83,9 +82,6 @@ class ParticleSystem : public Renderer {
   bool IsPlaying() const { return playing; }
   /// Releasing, or the longest life that a released particle could have is not yet over.
   bool IsAlive() const { return playing || clock < quietAt; }
-
-  /// The living particles of the first emitter.
-  std::vector<Disc> Discs() const;
 
   void Draw(DrawList& list) override;
   std::string Validate() const override;
@@ -108,8 +104,10 @@ class ParticleSystem : public Renderer {
   void OnDisable() override;
   void OnAnimate() override;
 
+  void Emit(float seconds);
   void Feed(const Emitter& emitter, Stream& stream, float seconds, float travelled);
   void Release(const Emitter& emitter, Stream& stream, int count, bool isBurst);
+  void Collide();
   float AgeOf(const Particle& particle) const { return static_cast<float>(clock - particle.bornAt); }
   Affine PlacementOf(const Emitter& emitter, const Particle& particle) const;
 
@@ -120,8 +118,9 @@ class ParticleSystem : public Renderer {
   double quietAt = 0;
   int released = 0;
   std::optional<Vec2> lastPosition;
+  std::vector<std::pair<int, Ref<Collider>>> touches;
 
-  DESCRIBE(ParticleSystem, Renderer, emitters, duration, loop, playOnEnable, realTime, startColor, Play, Stop)
+  DESCRIBE(ParticleSystem, Renderer, emitters, duration, loop, playOnEnable, realTime, startColor, collisionRadius, Play, Stop)
 };
 
 }  // namespace tf

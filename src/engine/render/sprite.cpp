@@ -38,4 +38,9 @@ Vec2 Sprite::pivot() const { return shared ? -bounds().min / size() : Vec2(); }
 
 bool Sprite::isSliced() const { return borders().left + borders().top + borders().right + borders().bottom > 0; }
 
+void Read(const Node& node, Sprite& value, const ReadContext& /*context*/) {
+  value = Sprite::Find(node.text);
+  if (!value) node.Expected("the name of a sprite in art/");
+}
+
 }  // namespace tf

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/read.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector.h"
 
@@ -67,5 +68,10 @@ class Sprite {
 
   std::shared_ptr<const Data> shared;
 };
+
+/// Content gives its name. A field that may stay empty is an `Optional<Sprite>`.
+void Read(const Node& node, Sprite& value, const ReadContext& context);
+template <>
+inline constexpr bool kMustBeSet<Sprite> = true;
 
 }  // namespace tf

@@ -1,6 +1,10 @@
 #include "engine/render/sprite_renderer.h"
 
+#include "engine/content/register.h"
+
 namespace tf {
+
+REGISTER(SpriteRenderer);
 
 void SpriteRenderer::Draw(DrawList& list) {
   const Affine toWorld = upright ? Affine::From(Position(), 0, Object().Scale()) : Object().ToWorld();
