@@ -92,8 +92,10 @@ class RigBuilder {
     const PartFields part = fields.parts.contains(name) ? fields.parts.at(name) : PartFields();
     const Sprite sprite = ReadSprite(part.sprite.empty() ? name : part.sprite);
     const Vec2 position = part.at.value_or(sprite ? sprite.sheetPosition() : sheetPositions[parent]);
-    Rig::Bone bone{name, parent, false, Affine::From(position - sheetPositions[parent]), sprite,
-                   Affine::From({}, part.turn, part.scale), part.glow};
+    Rig::Bone bone{name,     parent,
+                   false,    Affine::From(position - sheetPositions[parent]),
+                   sprite,   Affine::From({}, part.turn, part.scale),
+                   part.glow};
     Rig::BonePose rest;
     rest[Channel::red] = part.color.r;
     rest[Channel::green] = part.color.g;
@@ -124,14 +126,17 @@ class RigBuilder {
 
   Sprite ReadSprite(const std::string& name) const {
     if (name == kNoSprite) return {};
-    return ReadAs<Sprite>(node.WithText(name.find('/') != std::string::npos ? name : fields.sheet + "/" + name));
+    const std::string path = name.find('/') != std::string::npos ? name : fields.sheet + "/" + name;
+    Sprite sprite = Sprite::Find(path);
+    if (!sprite) node.Fault("there is no sprite " + path);
+    return sprite;
   }
 
   void Measure() {
     const std::vector<Affine> placed = rig.Place(rig.rest, {});
     for (const int bone : rig.drawOrder) {
       const auto [low, high] = rig.bones[bone].sprite.bounds();
-      for (const Vec2 corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+      for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
         rig.restRadius = std::max(rig.restRadius, Length((placed[bone] * rig.bones[bone].fit).Point(corner)));
       }
     }

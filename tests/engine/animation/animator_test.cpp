@@ -9,7 +9,7 @@ namespace {
 
 using AnimatorTest = EngineTest;
 
-constexpr auto kTrap = R"(
+constexpr auto kTrap = R"yaml(
   Animator:
     states:
       rise: {length: 0.5, ease: linear, blade.y: [4, 0], scale: [0, 1], next: armed}
@@ -18,7 +18,7 @@ constexpr auto kTrap = R"(
       held: {when: activate, blade.x: 3}
   children:
     blade: {position: [0, 1], CircleCollider: {enabled: false}}
-    lamp: {active: false})";
+    lamp: {active: false})yaml";
 
 TEST_F(AnimatorTest, StatesFollowEachOtherAndPutBackWhatTheyDrove) {
   SceneObject& trap = Make(kTrap);
