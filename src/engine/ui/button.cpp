@@ -1,0 +1,13 @@
+#include "engine/ui/button.h"
+
+#include "engine/content/register.h"
+
+namespace tf {
+
+REGISTER(Button)
+
+void Button::OnClick() {
+  if (IsInteractable()) onClick();
+}
+
+}  // namespace tf

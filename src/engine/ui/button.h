@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/content/binding.h"
+#include "engine/ui/widget.h"
+
+namespace tf {
+
+/// Raises `onClick` when a pointer is pressed and lifted on it.
+class Button : public Widget {
+ public:
+  Bindings onClick;
+
+  /// As a tap would: nothing unless it is interactable.
+  void OnClick() override;
+
+  DESCRIBE(Button, Widget, onClick)
+};
+
+}  // namespace tf

@@ -1,0 +1,10 @@
+#include "engine/ui/group.h"
+
+#include "engine/content/register.h"
+
+namespace tf {
+
+REGISTER(Group)
+REGISTER(Clip)
+
+}  // namespace tf

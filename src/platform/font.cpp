@@ -1,0 +1,94 @@
+#include "platform/font.h"
+
+#include <SDL_ttf.h>
+
+#include "platform/log.h"
+
+namespace tf {
+namespace {
+
+// The library measures in whole pixels; at this size their rounding is lost.
+constexpr int kMeasuringSize = 2048;
+
+using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Face Open(const std::filesystem::path& file) {
+  Face face(TTF_Init() == 0 ? TTF_OpenFont(file.c_str(), kMeasuringSize) : nullptr, &TTF_CloseFont);
+  if (!face) Log::Fatal(fmt::format("Cannot open the font {}: {}", file.string(), TTF_GetError()));
+  TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
+  return face;
+}
+
+std::uint8_t CoverageAt(const SDL_Surface& surface, int x, int y) {
+  const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+  return reinterpret_cast<const std::uint32_t*>(row)[x] >> 24;
+}
+
+SDL_Rect InkOf(const SDL_Surface& surface) {
+  SDL_Rect ink{};
+  for (int y = 0; y < surface.h; ++y) {
+    for (int x = 0; x < surface.w; ++x) {
+      const SDL_Rect pixel{x, y, 1, 1};
+      if (CoverageAt(surface, x, y) > 0) SDL_UnionRect(&ink, &pixel, &ink);
+    }
+  }
+  return ink;
+}
+
+}  // namespace
+
+struct Font::Faces {
+  Face measuring;
+  Face drawing;
+};
+
+Font::Font(const std::filesystem::path& file) : faces(new Faces{Open(file), Open(file)}) {}
+
+Font::~Font() = default;
+
+bool Font::Has(char32_t letter) { return TTF_GlyphIsProvided32(faces->measuring.get(), letter) != 0; }
+
+float Font::Advance(char32_t letter) {
+  const auto [entry, isNew] = advances.try_emplace(letter);
+  if (isNew) {
+    int advance = 0;
+    TTF_GlyphMetrics32(faces->measuring.get(), letter, nullptr, nullptr, nullptr, nullptr, &advance);
+    entry->second = static_cast<float>(advance) / kMeasuringSize;
+  }
+  return entry->second;
+}
+
+float Font::Kerning(char32_t left, char32_t right) {
+  const auto [entry, isNew] = kernings.try_emplace({left, right});
+  if (isNew) {
+    entry->second =
+        static_cast<float>(TTF_GetFontKerningSizeGlyphs32(faces->measuring.get(), left, right)) / kMeasuringSize;
+  }
+  return entry->second;
+}
+
+GlyphBitmap Font::Rasterise(char32_t letter, int size, int outline) {
+  TTF_Font* face = faces->drawing.get();
+  TTF_SetFontOutline(face, 0);
+  TTF_SetFontSize(face, size);
+  int left = 0;
+  int top = 0;
+  TTF_GlyphMetrics32(face, letter, &left, nullptr, nullptr, &top, nullptr);
+  // Where the library puts the pen on the surface that it renders.
+  const int penX = std::max(0, -left) + outline;
+  const int penY = std::max(TTF_FontAscent(face), top) + outline;
+  TTF_SetFontOutline(face, outline);
+  const Surface surface(TTF_RenderGlyph32_Blended(face, letter, {255, 255, 255, 255}), &SDL_FreeSurface);
+  if (!surface) return {};
+
+  const SDL_Rect ink = InkOf(*surface);
+  GlyphBitmap glyph{.width = ink.w, .height = ink.h, .left = ink.x - penX, .top = penY - ink.y};
+  glyph.coverage.reserve(static_cast<std::size_t>(ink.w) * ink.h);
+  for (int y = ink.y; y < ink.y + ink.h; ++y) {
+    for (int x = ink.x; x < ink.x + ink.w; ++x) glyph.coverage.push_back(CoverageAt(*surface, x, y));
+  }
+  return glyph;
+}
+
+}  // namespace tf
