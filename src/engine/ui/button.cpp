@@ -4,10 +4,12 @@
 
 namespace tf {
 
-REGISTER(Button)
+REGISTER(Button);
 
 void Button::OnClick() {
-  if (IsInteractable()) onClick();
+  if (!IsInteractable()) return;
+  clicked();
+  onClick.Call(Object());
 }
 
 }  // namespace tf

@@ -86,7 +86,7 @@ std::vector<const Group*> GroupsAbove(const SceneObject& object) {
 
 }  // namespace
 
-REGISTER(Canvas)
+REGISTER(Canvas);
 
 const std::vector<Canvas*>& Canvas::All() { return Global<LiveCanvases>().all; }
 

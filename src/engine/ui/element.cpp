@@ -33,7 +33,24 @@ void LayOutChildren(SceneObject& object, const Rect& box, Inactive inactive) {
 
 }  // namespace
 
-REGISTER(Element)
+REGISTER(Element);
+
+void Read(const Node& node, Insets& value, const ReadContext& context) {
+  const auto sides = ReadAs<std::vector<float>>(node, context);
+  const std::size_t count = sides.size();
+  if (count != 1 && count != 2 && count != 4) return node.Expected("one, two or four numbers");
+  value = {sides[0], sides[1 % count], sides[2 % count], sides[3 % count]};
+}
+
+Rect Transformed(const Rect& box, const Affine& transform) {
+  const Vec2 size = glm::abs(transform.x) * box.Size().x + glm::abs(transform.y) * box.Size().y;
+  return Rect::Around(transform.Point(box.Centre()), size);
+}
+
+Rect FittedInto(const Rect& box, Vec2 shape) {
+  if (shape.x <= 0 || shape.y <= 0) return box;
+  return Rect::Around(box.Centre(), shape * std::min(box.Size().x / shape.x, box.Size().y / shape.y));
+}
 
 Rect Element::BoxOf(const SceneObject& object) {
   const auto* element = object.GetInParents<Element>();

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/math/rect.h"
 #include "engine/scene/component.h"
 
 namespace tf {
+
+struct Node;
+struct ReadContext;
 
 /// The side or corner of its parent that an element keeps to. The `fill` ones also stretch.
 BOOST_DEFINE_ENUM_CLASS(Anchor, centre, top, bottom, left, right, topLeft, topRight, bottomLeft, bottomRight, fill,
@@ -21,6 +22,13 @@ struct Insets {
   float right = 0;
   float bottom = 0;
 };
+
+void Read(const Node& node, Insets& value, const ReadContext& context);
+
+/// The upright rectangle round a transformed one.
+Rect Transformed(const Rect& box, const Affine& transform);
+/// The largest rectangle of that shape in the middle of `box`.
+Rect FittedInto(const Rect& box, Vec2 shape);
 
 /// A component that knows how large its element would like to be.
 class IContentSize {

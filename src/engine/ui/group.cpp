@@ -4,7 +4,6 @@
 
 namespace tf {
 
-REGISTER(Group)
-REGISTER(Clip)
+REGISTER(Group, Clip);
 
 }  // namespace tf

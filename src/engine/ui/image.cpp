@@ -11,7 +11,7 @@ Rect PartOf(const Rect& box, const Rect& part) { return {PointIn(box, part.min),
 
 }  // namespace
 
-REGISTER(Image)
+REGISTER(Image);
 
 void Image::SetNativeSize() { Object().GetOrAdd<Element>().size = sprite.canvasSize(); }
 

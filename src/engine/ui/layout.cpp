@@ -4,7 +4,7 @@
 
 namespace tf {
 
-REGISTER(Layout)
+REGISTER(Layout);
 
 Vec2 FractionOf(Align align) {
   // In the order of Align.

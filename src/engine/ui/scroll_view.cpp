@@ -14,7 +14,7 @@ constexpr float kSpeedPerNotch = 700;
 
 }  // namespace
 
-REGISTER(ScrollView)
+REGISTER(ScrollView);
 
 std::pair<Vec2, Vec2> ScrollView::Travel() const {
   const Rect view = Element::BoxOf(Object());

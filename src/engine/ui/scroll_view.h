@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/element.h"
 #include "engine/ui/group.h"
 #include "engine/ui/pointer_handlers.h"

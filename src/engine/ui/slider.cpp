@@ -5,7 +5,7 @@
 
 namespace tf {
 
-REGISTER(Slider)
+REGISTER(Slider);
 
 void Slider::SetValue(float value) {
   value = Clamp01(value);

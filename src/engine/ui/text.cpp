@@ -23,7 +23,7 @@ void PaintInlineSprite(DrawList& list, const PlacedLetter& letter, const Affine&
 
 }  // namespace
 
-REGISTER(Text)
+REGISTER(Text);
 
 const TextLayout& Text::Arrange(Cache& cache, Vec2 room, float minScale) const {
   const TextBox box{room, FractionOf(align), wrap, minScale};

@@ -12,7 +12,7 @@ constexpr int kBlinkFrames = 30;
 
 }  // namespace
 
-REGISTER(TextField)
+REGISTER(TextField);
 
 void TextField::SetText(std::string_view text) {
   const std::string kept(FirstLetters(text, maxLetters));

@@ -4,8 +4,7 @@
 
 namespace tf {
 
-REGISTER(ToggleGroup)
-REGISTER(Toggle)
+REGISTER(ToggleGroup, Toggle);
 
 void Toggle::SetIsOn(bool value) {
   if (on == value) return;
