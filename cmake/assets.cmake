@@ -25,3 +25,6 @@ add_custom_command(
   COMMENT "Drawing the sprites")
 
 add_custom_target(assets ALL DEPENDS "${ASSET_DIR}/atlas/index.txt")
+
+find_path(ROBOTO_DIR Roboto-Black.ttf PATHS /usr/share/fonts/truetype/roboto/unhinted/RobotoTTF REQUIRED)
+file(COPY "${ROBOTO_DIR}/Roboto-Black.ttf" "${ROBOTO_DIR}/Roboto-Bold.ttf" DESTINATION "${ASSET_DIR}/fonts")
