@@ -4,6 +4,8 @@
 #include "engine/routines/scheduler.h"
 #include "engine/scene/world.h"
 #include "engine/scenes.h"
+#include "engine/ui/ui.h"
+#include "platform/input.h"
 
 namespace tf {
 
@@ -21,12 +23,15 @@ void Engine::Step() {
   };
 
   Time::BeginFrame();
+  Input::BeginFrame();
 
   phase(Physics::Advance);
+  phase(Ui::HandleInput);
   phase([&] { world.RunTick(Tick::update); });
   phase([&] { scheduler.ResumeDue(); });
   phase([&] { world.RunTick(Tick::animate); });
   phase([&] { world.RunTick(Tick::lateUpdate); });
+  phase(Ui::LayOut);
 
   phase([&] { scheduler.ResumeEndOfFrame(); });
   phase([&] { world.FreeDestroyed(); });

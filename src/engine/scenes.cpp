@@ -3,6 +3,7 @@
 #include "engine/content/builder.h"
 #include "engine/content/scene_file.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui.h"
 
 namespace tf {
 
@@ -20,6 +21,7 @@ void Scenes::Open(const std::string& name, const std::function<void()>& afterWak
   scenes.loaded();
   world.Awaken(roots, file->wakeFirst);
   if (afterWake) afterWake();
+  Ui::LayOut();
   world.RunStarts(file->startFirst);
 }
 

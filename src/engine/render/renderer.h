@@ -17,6 +17,7 @@ class Renderer : public Component {
   virtual void Draw(DrawList& list) = 0;
 
   /// True for one that draws all other renderers on and beneath its object itself, as a canvas does.
+  /// Another such one beneath it still takes its own turn.
   virtual bool DrawsDescendants() const { return false; }
 
   DESCRIBE(Renderer, Component, order, material)

@@ -26,7 +26,7 @@ class ScenePainter {
     Renderer* renderer;
   };
 
-  void GatherFrom(const SceneObject& object);
+  void GatherFrom(const SceneObject& object, bool takenOver);
 
   std::vector<Entry> entries;
 };
