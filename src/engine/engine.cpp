@@ -25,8 +25,8 @@ void Engine::Step() {
   Time::BeginFrame();
   Input::BeginFrame();
 
-  phase(Physics::Advance);
   phase(Ui::HandleInput);
+  phase(Physics::Advance);
   phase([&] { world.RunTick(Tick::update); });
   phase([&] { scheduler.ResumeDue(); });
   phase([&] { world.RunTick(Tick::animate); });
