@@ -1,6 +1,5 @@
 #include "engine/ui/glyph_atlas.h"
 
-#include "engine/render/texture.h"
 #include "platform/files.h"
 #include "platform/font.h"
 
@@ -58,13 +57,13 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const Key& key) {
 }
 
 void GlyphAtlas::MakeRoom(int width, int height) {
-  constexpr int kUsable = Texture::kPageSize - kGutter;
+  constexpr int kUsable = kPageSize - kGutter;
   if (shelfX + width > kUsable) {
     shelfX = 0;
     shelfY += std::exchange(shelfHeight, 0);
   }
   if (pages.empty() || shelfY + height > kUsable) {
-    pages.push_back(std::make_unique<Texture>(Texture::kPageSize, Texture::kPageSize));
+    pages.push_back(std::make_unique<Texture>(kPageSize, kPageSize));
     shelfX = shelfY = shelfHeight = 0;
   }
   shelfHeight = std::max(shelfHeight, height);

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/math/rect.h"
+#include "engine/render/texture.h"
 
 namespace tf {
 
 class Font;
-class Texture;
 
 /// Roboto Black for titles, numbers and buttons; Roboto Bold for sentences.
 BOOST_DEFINE_ENUM_CLASS(Typeface, black, bold)

@@ -51,7 +51,7 @@ TEST_F(TextTest, WrapsBetweenWordsThenShrinksThenReportsOverflow) {
   EXPECT_EQ(text.Arranged().letters.back().pen.y, text.Arranged().letters.front().pen.y);
   EXPECT_FALSE(text.Overflows());
 
-  text.text = "far too many words to fit into so small a box";
+  text.text = "far too many words to fit into so small a box, however they shrink";
   EXPECT_TRUE(text.Overflows());
 }
 
