@@ -12,6 +12,7 @@ namespace tf {
 Engine::~Engine() {
   Global<World>().Clear(World::Unload::everything);
   detail::ReleaseGlobals();
+  Input::Reset();
 }
 
 void Engine::Step() {

@@ -68,7 +68,8 @@ bool Covers(const SceneObject& object, Vec2 point) {
 
 void CollectFrom(SceneObject& object, Vec2 point, std::vector<SceneObject*>& hits) {
   if (const auto* group = object.Get<Group>(); group && !group->blocks) return;
-  const bool takes = std::ranges::any_of(object.Components(), [](auto& component) { return TakesPointers(*component); });
+  const bool takes =
+      std::ranges::any_of(object.Components(), [](auto& component) { return TakesPointers(*component); });
   if (takes && Covers(object, point)) hits.push_back(&object);
   if (object.Get<Clip>() && !Covers(object, point)) return;
   for (SceneObject* child : object.Children()) {

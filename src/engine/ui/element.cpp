@@ -11,10 +11,10 @@ enum class Hold { start, middle, end, both };
 Hold HoldOf(Anchor anchor, int axis) {
   using enum Hold;
   // In the order of Anchor.
-  constexpr Hold kHolds[][2] = {{middle, middle}, {middle, end},  {middle, start}, {start, middle},
-                                {end, middle},    {start, end},   {end, end},      {start, start},
-                                {end, start},     {both, both},   {both, end},     {both, start},
-                                {start, both},    {end, both},    {both, middle},  {middle, both}};
+  constexpr Hold kHolds[][2] = {{middle, middle}, {middle, end}, {middle, start}, {start, middle},
+                                {end, middle},    {start, end},  {end, end},      {start, start},
+                                {end, start},     {both, both},  {both, end},     {both, start},
+                                {start, both},    {end, both},   {both, middle},  {middle, both}};
   return kHolds[static_cast<int>(anchor)][axis];
 }
 
@@ -88,16 +88,10 @@ void Element::Place(const Rect& area) {
   Vec2 point;
   for (const int axis : {0, 1}) {
     switch (HoldOf(anchor, axis)) {
-      case Hold::middle:
-        point[axis] = room.Centre()[axis];
-        break;
-      case Hold::end:
-        point[axis] = room.max[axis] - placed.max[axis];
-        break;
+      case Hold::middle: point[axis] = room.Centre()[axis]; break;
+      case Hold::end: point[axis] = room.max[axis] - placed.max[axis]; break;
       case Hold::start:
-      case Hold::both:
-        point[axis] = room.min[axis] - placed.min[axis];
-        break;
+      case Hold::both: point[axis] = room.min[axis] - placed.min[axis]; break;
     }
   }
   if (point == anchorPoint) return;

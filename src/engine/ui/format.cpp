@@ -100,7 +100,8 @@ std::string FormatList(std::string_view text, std::span<const FormatArg> args) {
       continue;
     }
     const size_t close = text.starts_with('{') ? text.find('}') : std::string_view::npos;
-    const auto filled = close == std::string_view::npos ? std::nullopt : FillPlaceholder(text.substr(1, close - 1), args);
+    const auto filled =
+        close == std::string_view::npos ? std::nullopt : FillPlaceholder(text.substr(1, close - 1), args);
     result += filled ? std::string_view(*filled) : text.substr(0, 1);
     text.remove_prefix(filled ? close + 1 : 1);
   }

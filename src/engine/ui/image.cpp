@@ -31,7 +31,8 @@ Rect Image::FilledPart() const {
 void Image::Paint(DrawList& list, const Rect& box, const Affine& toWorld, const Material& look) {
   if (!sprite || !(fillAmount > 0)) return;
   const Rect part = FilledPart();
-  if (mode == ImageMode::tile) return list.DrawTiled(sprite, PartOf(box, part), kCanvasUnitsPerWorldUnit, toWorld, look);
+  if (mode == ImageMode::tile)
+    return list.DrawTiled(sprite, PartOf(box, part), kCanvasUnitsPerWorldUnit, toWorld, look);
   if (sprite.isSliced()) return list.DrawSliced(sprite, PartOf(box, part), kCanvasUnitsPerWorldUnit, toWorld, look);
 
   const Rect where = mode == ImageMode::fit ? FittedInto(box, sprite.size()) : box;

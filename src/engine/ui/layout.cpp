@@ -69,7 +69,8 @@ void Layout::Place(const Strip& strip, const Rect& area) const {
   const int along = Along();
   const int across = 1 - along;
   const Vec2 fraction = FractionOf(align);
-  const auto stretching = std::ranges::count_if(strip.cells, [&](auto& cell) { return cell.element->Stretches(along); });
+  const auto stretching =
+      std::ranges::count_if(strip.cells, [&](auto& cell) { return cell.element->Stretches(along); });
   const float spare = area.Size()[along] - strip.size[along];
   const float share = stretching > 0 ? spare / static_cast<float>(stretching) : 0;
 

@@ -22,7 +22,8 @@ Rect ViewOf(const SceneObject& object) {
 
 std::vector<SceneObject*> Ui::HitTest(Vec2 screenPoint) {
   std::vector<Canvas*> canvases = World::FindAll<Canvas>();
-  std::ranges::stable_sort(canvases, {}, [](auto* canvas) { return std::pair(canvas->order, -canvas->Object().Depth()); });
+  std::ranges::stable_sort(canvases, {},
+                           [](auto* canvas) { return std::pair(canvas->order, -canvas->Object().Depth()); });
   std::vector<SceneObject*> hits;
   for (const Canvas* canvas : canvases) {
     if (canvas->IsLive()) canvas->CollectHits(ToWorld(canvas->View(), screenPoint), hits);

@@ -35,7 +35,8 @@ TEST(RichText, TagsNestAndUnclosedOnesRunToTheEnd) {
 class TextTest : public EngineTest {
  protected:
   Text& MakeText(std::string_view size, std::string_view fields) {
-    const auto yaml = fmt::format("Canvas: {{}}\nchildren: {{t: {{Element: {{size: {}}}, Text: {{{}}}}}}}", size, fields);
+    const auto yaml =
+        fmt::format("Canvas: {{}}\nchildren: {{t: {{Element: {{size: {}}}, Text: {{{}}}}}}}", size, fields);
     return *Make(yaml).GetInChildren<Text>();
   }
 };
