@@ -29,6 +29,11 @@ std::string CellText(std::string_view cell) {
   return text;
 }
 
+std::vector<std::string> KeysOf(const auto& map) {
+  const auto keys = std::views::keys(map);
+  return {keys.begin(), keys.end()};
+}
+
 }  // namespace
 
 REGISTER(LanguageAssets);
@@ -37,6 +42,12 @@ const std::string& LanguageAssets::LanguageDefault() const {
   const auto match = std::ranges::find(regionDefaults, Device::Language(), &RegionDefault::region);
   return match != regionDefaults.end() ? match->language : languageDefault;
 }
+
+std::vector<std::string> LanguageAssets::Keys() const {
+  return dictionaryLanguage.empty() ? std::vector<std::string>() : KeysOf(dictionaryLanguage.begin()->second);
+}
+
+std::vector<std::string> LanguageAssets::Languages() const { return KeysOf(dictionaryLanguage); }
 
 void LanguageAssets::LoadData() {
   dictionaryLanguage.clear();

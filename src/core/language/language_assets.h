@@ -32,6 +32,10 @@ class LanguageAssets : public Record {
   const LanguageTable& DictionaryLanguage() const { return dictionaryLanguage; }
   const std::string& LanguageDefault() const;
 
+  /// What an authoring picker offers, sorted: the keys of the first language, and the languages' names.
+  std::vector<std::string> Keys() const;
+  std::vector<std::string> Languages() const;
+
   /// Reads every table of content/language anew, in the order of their names.
   void LoadData();
   /// Adds the keys that its languages do not have yet.

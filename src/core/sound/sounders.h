@@ -25,6 +25,19 @@ class Sounder : public Component {
   DESCRIBE(Sounder, Component, timeDelay, soundName, percentage, soundNames, isRandomSound, Play)
 };
 
+/// Plays a sound at each click of the button, or each change of the toggle, on its object.
+class ButtonSounds : public Component {
+ public:
+  SoundKey soundName = "click_ui";
+
+  void OnClick();
+
+ private:
+  void OnWake() override;
+
+  DESCRIBE(ButtonSounds, Component, soundName)
+};
+
 /// Lets an animation event play a sound: `AnimationSounder.PlaySound(star)`.
 class AnimationSounder : public Component {
  public:
