@@ -1,1 +1,70 @@
-int main() { return 0; }
+#include <CLI/CLI.hpp>
+#include <random>
+#include <thread>
+
+#include "app/frame_pacer.h"
+#include "app/game.h"
+#include "engine/render/screen.h"
+#include "platform/device.h"
+#include "platform/files.h"
+#include "platform/sound_output.h"
+#include "platform/window.h"
+
+namespace tf {
+namespace {
+
+using std::chrono::steady_clock;
+
+void WaitWhileMinimised(Window& window, SoundOutput& sound) {
+  Engine::OnApplicationPause()(true);
+  sound.SetSuspended(true);
+  while (window.IsMinimised() && !window.closeRequested()) window.PumpEvents();
+  sound.SetSuspended(false);
+  Engine::OnApplicationPause()(false);
+}
+
+void Play(Game& game, Window& window, SoundOutput& sound) {
+  Screen screen;
+  game.Start();
+  FramePacer pacer(steady_clock::now());
+  while (!window.closeRequested()) {
+    std::this_thread::sleep_until(pacer.nextDue());
+    window.PumpEvents();
+    if (window.IsMinimised()) {
+      WaitWhileMinimised(window, sound);
+      pacer = FramePacer(steady_clock::now());
+    }
+    for (int frames = pacer.TakeFrames(steady_clock::now()); frames > 0; --frames) game.Step();
+    sound.Update();
+    screen.Show(window.viewport());
+    window.Present();
+  }
+}
+
+std::optional<Failure> Launch(const std::filesystem::path& dataDir, Window::Mode mode) {
+  auto window = Window::Open(mode);
+  if (!window) return window.failure();
+  SoundOutput sound;
+  auto game = Game::Open(dataDir, std::random_device()());
+  if (!game) return game.failure();
+  Play(**game, **window, sound);
+  return std::nullopt;
+}
+
+}  // namespace
+}  // namespace tf
+
+int main(int argc, char** argv) {
+  using namespace tf;
+  std::string dataDir = Files::DefaultDataDir();
+  bool fullscreen = false;
+  CLI::App app("Battle robots on treads hold out against a swarm of bugs and beasts.", "treadfall");
+  app.add_option("--data-dir", dataDir, "Where the save is kept")->type_name("DIR")->capture_default_str();
+  app.add_flag("--fullscreen", fullscreen, "Fill the screen");
+  app.set_version_flag("--version", fmt::format("{} {}", kProductName, Device::ApplicationVersion()));
+  CLI11_PARSE(app, argc, argv);
+
+  const auto failure = Launch(dataDir, fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed);
+  if (failure) fmt::print(stderr, "treadfall: {}\n", failure->message);
+  return failure ? EXIT_FAILURE : EXIT_SUCCESS;
+}

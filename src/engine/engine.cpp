@@ -6,14 +6,23 @@
 #include "engine/scenes.h"
 #include "engine/ui/ui.h"
 #include "platform/input.h"
+#include "platform/input.h"
+#include "platform/store.h"
 
 namespace tf {
+namespace {
+
+struct ApplicationPause : Event<bool> {};
+
+}  // namespace
 
 Engine::~Engine() {
   Global<World>().Clear(World::Unload::everything);
   detail::ReleaseGlobals();
   Input::Reset();
 }
+
+Event<bool>& Engine::OnApplicationPause() { return Global<ApplicationPause>(); }
 
 void Engine::Step() {
   World& world = Global<World>();
@@ -37,6 +46,7 @@ void Engine::Step() {
   phase([&] { scheduler.ResumeEndOfFrame(); });
   phase([&] { world.FreeDestroyed(); });
   phase(Scenes::SwitchIfRequested);
+  Store::Current().Commit();
 }
 
 }  // namespace tf

@@ -1,18 +1,22 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/content/describe.h"
-#include "engine/scene/global.h"
+#include "engine/content/record.h"
+#include "platform/result.h"
 
 namespace tf {
 
 /// What a publisher sets. content/settings.yaml explains each and gives its default.
-struct Settings {
-  /// Empty until the game loads them.
-  static Settings& Current() { return Global<Settings>(); }
+struct Settings : Record {
+  static Settings& Current();
+
+  /// Takes over the keys of a file, if there is one. The two maps are merged entry by entry.
+  std::optional<Failure> Override(const std::filesystem::path& file);
 
   /// The advert network's id of a unit that content names.
   const std::string& AdvertUnit(const std::string& name) const {
@@ -31,7 +35,7 @@ struct Settings {
   std::map<std::string, std::string> advertUnits;
   std::map<std::string, std::string> remoteValues;
 
-  DESCRIBE_FIELDS(Settings, storeUrl, privacyUrl, feedbackRecipients, flagUrl, timeHost, timePort, testCode,
+  DESCRIBE(Settings, Record, storeUrl, privacyUrl, feedbackRecipients, flagUrl, timeHost, timePort, testCode,
                   networkReachable, advertUnits, remoteValues)
 };
 

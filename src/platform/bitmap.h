@@ -39,6 +39,8 @@ struct Bitmap {
   Bitmap Cropped(int x, int y, int croppedWidth, int croppedHeight) const;
   /// Half as wide and high, each pixel the mean of four.
   Bitmap Halved() const;
+  /// With bilinear filtering.
+  Bitmap Resized(int newWidth, int newHeight) const;
 
   int width = 0;
   int height = 0;

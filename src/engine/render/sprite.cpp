@@ -27,9 +27,12 @@ const Sprite& Sprite::White() {
 
 Sprite Sprite::FromPng(std::string_view bytes) {
   auto picture = Bitmap::DecodePng(bytes, kPageSize);
-  if (!picture) return {};
-  const Vec2 size = Vec2(picture->width, picture->height) / kCanvasUnitsPerWorldUnit;
-  return Sprite(std::make_shared<Data>(Data{.texture = std::make_shared<Texture>(std::move(*picture)),
+  return picture ? FromBitmap(std::move(*picture)) : Sprite();
+}
+
+Sprite Sprite::FromBitmap(Bitmap picture) {
+  const Vec2 size = Vec2(picture.width, picture.height) / kCanvasUnitsPerWorldUnit;
+  return Sprite(std::make_shared<Data>(Data{.texture = std::make_shared<Texture>(std::move(picture)),
                                             .uvBottomRight = {1, 1},
                                             .bounds = Rect::Around({}, size)}));
 }

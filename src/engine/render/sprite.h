@@ -11,6 +11,7 @@
 namespace tf {
 
 class Texture;
+struct Bitmap;
 
 /// The canvas is 1920 units high where the view is 20.
 inline constexpr float kCanvasUnitsPerWorldUnit = 96;
@@ -45,6 +46,7 @@ class Sprite {
   static const Sprite& White();
   /// A centred picture of one canvas unit a pixel, freed with its last handle. Empty when the bytes are no PNG.
   static Sprite FromPng(std::string_view bytes);
+  static Sprite FromBitmap(Bitmap picture);
 
   explicit operator bool() const { return shared != nullptr; }
   bool operator==(const Sprite&) const = default;

@@ -1,0 +1,36 @@
+#include "app/game.h"
+
+#include "app/start_up.h"
+#include "engine/math/random.h"
+#include "engine/scenes.h"
+#include "engine/settings.h"
+#include "platform/files.h"
+
+namespace tf {
+namespace {
+
+constexpr const char* kStartScene = "GameStart";
+
+}  // namespace
+
+Result<std::unique_ptr<Game>> Game::Open(const std::filesystem::path& dataDir, uint32_t seed) {
+  std::error_code error;
+  if (!std::filesystem::exists(Files::AssetDir() / "content/settings.yaml", error)) {
+    return Failure{fmt::format("the game's files are missing from {}", Files::AssetDir().string())};
+  }
+  auto store = Store::Open(dataDir);
+  if (!store) return store.failure();
+  Files::SetDataDir(dataDir);
+
+  std::unique_ptr<Game> game(new Game(std::move(*store)));
+  if (const auto failure = Settings::Current().Override(dataDir / "settings.yaml")) return *failure;
+  Random::Seed(seed);
+  CosmeticRandom::Seed(~seed);
+  return game;
+}
+
+void Game::Start() { Scenes::Open(kStartScene, RunStartUpHooks); }
+
+void Game::Step() { engine.Step(); }
+
+}  // namespace tf

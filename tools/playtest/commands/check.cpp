@@ -1,0 +1,24 @@
+#include "engine/content/check.h"
+
+#include "platform/log.h"
+#include "playtest/command.h"
+#include "playtest/driver.h"
+
+namespace tf {
+namespace {
+
+class CheckCommand : public Command {
+  Report Run() override {
+    const Driver driver;
+    const ContentReport content = CheckContent();
+    if (!content.unused.empty()) {
+      Log::Error("no content uses {}; use them, or give the reason in content/unused.yaml", fmt::join(content.unused, ", "));
+    }
+    return {{"templates", content.templates}, {"unused", content.unused}};
+  }
+};
+
+PLAYTEST_COMMAND(CheckCommand, "check", "Load and build all content, and report every fault");
+
+}  // namespace
+}  // namespace tf
