@@ -6,7 +6,6 @@
 #include "engine/scenes.h"
 #include "engine/ui/ui.h"
 #include "platform/input.h"
-#include "platform/input.h"
 #include "platform/store.h"
 
 namespace tf {

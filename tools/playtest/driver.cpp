@@ -62,7 +62,7 @@ void ScrollTowards(const SceneObject& object) {
   if (!view) return;
   const Vec2 middle = Ui::ScreenPointOf(view->Object());
   const Vec2 offset = Ui::ScreenPointOf(object) - middle;
-  const float back = std::abs(offset.y) > std::abs(offset.x) ? offset.y : -offset.x;
+  const float back = view->vertical ? offset.y : -offset.x;
   Input::Push(WheelEvent{middle, {0, back > 0 ? 1 : -1}});
 }
 
