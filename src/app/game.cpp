@@ -9,7 +9,7 @@
 namespace tf {
 namespace {
 
-constexpr const char* kStartScene = "GameStart";
+constexpr const char* kStartScene = "Start";
 
 }  // namespace
 
