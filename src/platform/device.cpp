@@ -45,6 +45,12 @@ std::string Device::Language() {
   return locales && locales->language ? locales->language : "en";
 }
 
+std::string Device::Region() {
+  if (fake) return fake->region;
+  const SdlMemory<SDL_Locale> locales(SDL_GetPreferredLocales(), SDL_free);
+  return locales && locales->country ? locales->country : "";
+}
+
 std::string Device::Clipboard() {
   if (fake) return fake->clipboard;
   const SdlMemory<char> text(SDL_GetClipboardText(), SDL_free);

@@ -21,6 +21,8 @@ class Device {
   static std::string UniqueId();
   /// The player's preferred language as a lower-case ISO 639 code: "en", "es".
   static std::string Language();
+  /// The player's region as two letters, such as "GB"; empty when the desktop names none.
+  static std::string Region();
 
   static std::string Clipboard();
   static void SetClipboard(const std::string& text);
@@ -42,6 +44,7 @@ class FakeDesktop {
 
   std::string name = "Tester";
   std::string language = "en";
+  std::string region;
   std::string clipboard;
   std::vector<std::string> openedUrls;
 

@@ -8,13 +8,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/device.h"
+
 namespace tf {
 namespace {
 
 namespace iterators = boost::archive::iterators;
 
-// Every existing save depends on this text.
-constexpr std::string_view kApplicationId = "org.treadfall.game";
 constexpr std::string_view kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr size_t kBase64Group = 4;
 

@@ -17,6 +17,9 @@ constexpr int ToInt(double value) {
   return static_cast<int>(std::clamp<double>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+/// For sums with a saved number, which may be anything.
+constexpr int SaturatedSum(int a, int b) { return ToInt(static_cast<double>(a) + b); }
+
 /// Halves go to the even neighbour.
 inline int RoundToInt(float value) { return ToInt(std::nearbyint(value)); }
 inline int FloorToInt(float value) { return ToInt(std::floor(value)); }

@@ -1,0 +1,378 @@
+#include "core/save/game_datas.h"
+
+#include "core/catalogue/game_settings.h"
+#include "core/catalogue/resources_data.h"
+#include "core/events/event_dispatcher.h"
+#include "core/save/json_parse.h"
+#include "core/save/quest_value.h"
+#include "core/save/save_prefs.h"
+#include "core/util/enum_names.h"
+#include "engine/math/numbers.h"
+#include "engine/ui/format.h"
+#include "platform/device.h"
+
+namespace tf {
+namespace {
+
+constexpr float kExpPerLevel = 200;
+// Out of reach in play; it keeps a damaged level from overflowing.
+constexpr int kHighestPlayerLevel = 1'000'000;
+constexpr std::array kStarsOfFirstZones{0, 6, 15, 45, 60};
+constexpr int kStarsPerLaterZone = 15;
+constexpr int kGraphicHigh = 3;
+
+template <class Part>
+FormatArg KeyPart(const Part& part) {
+  if constexpr (std::is_enum_v<Part>) {
+    return EnumName(part);
+  } else {
+    return part;
+  }
+}
+
+template <class... Parts>
+std::string Key(std::string_view pattern, const Parts&... parts) {
+  return Format(pattern, KeyPart(parts)...);
+}
+
+template <class Id>
+Id ReadId(std::string_view key, Id fallback) {
+  return EnumFromNumber(SavePrefs::GetInt(key, static_cast<int>(fallback)), fallback);
+}
+
+}  // namespace
+
+int GameDatas::Gold() { return SavePrefs::GetInt("Gold"); }
+
+void GameDatas::SetGold(int value) {
+  SavePrefs::SetInt("Gold", value);
+  EventDispatcher::PostEvent(EventID::GoldChanged, value);
+}
+
+int GameDatas::Gem() { return SavePrefs::GetInt("Gem"); }
+
+void GameDatas::SetGem(int value) {
+  const float change = static_cast<float>(value) - static_cast<float>(Gem());
+  const auto raised = [&](int counter) { return ToInt(static_cast<float>(counter) + std::abs(change)); };
+  if (change > 0) QuestValue::SetCountEarnCrystalQuest(raised(QuestValue::countEarnCrystalQuest()));
+  if (change < 0) QuestValue::SetCountUseCrystal(raised(QuestValue::countUseCrystal()));
+  SavePrefs::SetInt("Gem", value);
+  EventDispatcher::PostEvent(EventID::GemChanged, value);
+}
+
+int GameDatas::AncientCoin() { return SavePrefs::GetInt("AncientCoin"); }
+
+void GameDatas::SetAncientCoin(int value) {
+  SavePrefs::SetInt("AncientCoin", value);
+  EventDispatcher::PostEvent(EventID::AncientCoinChanged, value);
+}
+
+std::string GameDatas::playerName() {
+  const auto userName = signedInName ? signedInName() : std::nullopt;
+  return SavePrefs::GetString("PlayerName", userName.value_or("Profile"));
+}
+
+void GameDatas::SetPlayerName(const std::string& value) {
+  SavePrefs::SetString("PlayerName", value);
+  EventDispatcher::PostEvent(EventID::PlayerChanged, value);
+}
+
+CountryCode GameDatas::national() {
+  const CountryCode region = ParseCountryCode(Device::Region());
+  return CountryFromNumber(SavePrefs::GetInt("CountryCode", static_cast<int>(region)), region);
+}
+
+void GameDatas::SetNational(CountryCode value) {
+  SavePrefs::SetInt("CountryCode", static_cast<int>(value));
+  EventDispatcher::PostEvent(EventID::NationalChanged);
+}
+
+int GameDatas::playerLevel() { return SavePrefs::GetInt("PlayerLevel", 1); }
+
+void GameDatas::SetPlayerLevel(int value) {
+  SavePrefs::SetInt("PlayerLevel", value);
+  EventDispatcher::PostEvent(EventID::PlayerChanged, value);
+}
+
+int GameDatas::playerExp() { return SavePrefs::GetInt("PlayerExp"); }
+
+void GameDatas::SetPlayerExp(int value) {
+  int level = std::clamp(playerLevel(), 1, kHighestPlayerLevel);
+  while (value > GetPlayerExpForLevel(level + 1)) value -= GetPlayerExpForLevel(++level);
+  if (level != playerLevel()) SetPlayerLevel(level);
+  SavePrefs::SetInt("PlayerExp", value);
+  EventDispatcher::PostEvent(EventID::PlayerChanged, value);
+}
+
+int GameDatas::GetPlayerExpForLevel(int level) { return ToInt(kExpPerLevel * static_cast<float>(level)); }
+
+int GameDatas::StageCurrent() { return SavePrefs::GetInt("StageCurrent", GameSettings::OpenMap() ? maxMap() : 1); }
+
+void GameDatas::SetStageCurrent(int value) {
+  SavePrefs::SetInt("StageCurrent", value);
+}
+
+int GameDatas::GetStarStage(int stage) { return SavePrefs::GetInt(Key("StarStage{0}", stage), GameSettings::OpenMap() ? kStarsPerStage : 0); }
+
+void GameDatas::SetStarStage(int stage, int value) {
+  SavePrefs::SetInt(Key("StarStage{0}", stage), value);
+}
+
+int GameDatas::maxMap() { return static_cast<int>(ResourcesData::GetMapDatabases().size()); }
+
+int GameDatas::stars() {
+  int sum = 0;
+  for (int stage = 1; stage <= maxMap(); ++stage) sum += std::clamp(GetStarStage(stage), 0, kStarsPerStage);
+  return sum;
+}
+
+int GameDatas::GetStarRequire(int zone) {
+  const int listed = static_cast<int>(kStarsOfFirstZones.size());
+  return kStarsOfFirstZones[std::clamp(zone, 1, listed) - 1] + kStarsPerLaterZone * std::max(zone - listed, 0);
+}
+
+bool GameDatas::ClaimedZone(int zone) { return zone == 1 || SavePrefs::GetFlag(Key("ClaimedZone{0}", zone)); }
+
+void GameDatas::ClaimZone(int zone) {
+  SavePrefs::SetFlag(Key("ClaimedZone{0}", zone), true);
+  EventDispatcher::PostEvent(EventID::ZoneRewardClaimed);
+}
+
+int GameDatas::GetLevelBossFightboss(int level) { return SavePrefs::GetInt(Key("LevelBossFightboss{0}", level), 1); }
+
+void GameDatas::SetLevelBossFightboss(int level, int value) {
+  SavePrefs::SetInt(Key("LevelBossFightboss{0}", level), value);
+}
+
+HeroID GameDatas::heroSelected() { return ReadId("HeroSelected", HeroID::hero1); }
+
+void GameDatas::SetHeroSelected(HeroID value) {
+  SavePrefs::SetInt("HeroSelected", static_cast<int>(value));
+  EventDispatcher::PostEvent(EventID::HeroUsedChanged);
+}
+
+bool GameDatas::IsUnlockedHero(HeroID heroID) { return SavePrefs::GetFlag(Key("UnlockedHero{0}", heroID)); }
+
+void GameDatas::UnlockHero(HeroID heroID) {
+  SavePrefs::SetFlag(Key("UnlockedHero{0}", heroID), true);
+  EventDispatcher::PostEvent(EventID::HeroUnlocked, heroID);
+}
+
+int GameDatas::GetRankHero(HeroID heroID) { return SavePrefs::GetInt(Key("RankHero{0}", heroID), 1); }
+
+void GameDatas::SetRankHero(HeroID heroID, int value) {
+  SavePrefs::SetInt(Key("RankHero{0}", heroID), value);
+  EventDispatcher::PostEvent(EventID::HeroLevelChanged, heroID);
+}
+
+int GameDatas::GetLevelHero(HeroID heroID) { return SavePrefs::GetInt(Key("LevelHero{0}", heroID), 1); }
+
+void GameDatas::SetLevelHero(HeroID heroID, int value) {
+  SavePrefs::SetInt(Key("LevelHero{0}", heroID), value);
+  EventDispatcher::PostEvent(EventID::HeroLevelChanged, heroID);
+}
+
+int GameDatas::GetLevelSkillHero(HeroID heroID, int skillIndex) { return SavePrefs::GetInt(Key("LevelSkill{1}Hero{0}", heroID, skillIndex)); }
+
+void GameDatas::SetLevelSkillHero(HeroID heroID, int skillIndex, int value) {
+  SavePrefs::SetInt(Key("LevelSkill{1}Hero{0}", heroID, skillIndex), value);
+  EventDispatcher::PostEvent(EventID::HeroLevelSkillChanged, value);
+}
+
+std::vector<HeroTeamStruct> GameDatas::GetHeroesTeam(HeroID main) { return JsonParse::FromJson<std::vector<HeroTeamStruct>>(SavePrefs::GetString(Key("HeroesTeam{0}", main))); }
+
+void GameDatas::SetHeroesTeam(HeroID main, const std::vector<HeroTeamStruct>& value) {
+  SavePrefs::SetString(Key("HeroesTeam{0}", main), JsonParse::ToJson(value));
+  EventDispatcher::PostEvent(EventID::HeroesTeamChanged);
+}
+
+DroneID GameDatas::droneSelected() { return ReadId("DroneSelected", DroneID::none); }
+
+void GameDatas::SetDroneSelected(DroneID value) {
+  SavePrefs::SetInt("DroneSelected", static_cast<int>(value));
+  EventDispatcher::PostEvent(EventID::DroneUsedChanged);
+}
+
+bool GameDatas::IsUnlockedDrone(DroneID droneID) { return SavePrefs::GetFlag(Key("UnlockedDrone{0}", droneID)); }
+
+void GameDatas::UnlockDrone(DroneID droneID) {
+  SavePrefs::SetFlag(Key("UnlockedDrone{0}", droneID), true);
+  EventDispatcher::PostEvent(EventID::DroneUnlocked, droneID);
+}
+
+int GameDatas::GetLevelDrone(DroneID droneID) { return SavePrefs::GetInt(Key("LevelDrone{0}", droneID), 1); }
+
+void GameDatas::SetLevelDrone(DroneID droneID, int value) {
+  SavePrefs::SetInt(Key("LevelDrone{0}", droneID), value);
+  EventDispatcher::PostEvent(EventID::DroneLevelChanged, droneID);
+}
+
+int GameDatas::GetLevelVehicle(VehicleID vehicleID) { return SavePrefs::GetInt(Key("LevelVehicle{0}", vehicleID), 1); }
+
+void GameDatas::SetLevelVehicle(VehicleID vehicleID, int value) {
+  SavePrefs::SetInt(Key("LevelVehicle{0}", vehicleID), value);
+  EventDispatcher::PostEvent(EventID::VehicleLevelChanged, vehicleID);
+}
+
+std::vector<std::string> GameDatas::GetEquipments(EquipmentID equipmentID) { return JsonParse::FromJson<std::vector<std::string>>(SavePrefs::GetString(Key("ListEquipment{0}", equipmentID))); }
+
+void GameDatas::SetEquipments(EquipmentID equipmentID, const std::vector<std::string>& value) {
+  SavePrefs::SetString(Key("ListEquipment{0}", equipmentID), JsonParse::ToJson(value));
+  EventDispatcher::PostEvent(EventID::ListEquipmentChanged, equipmentID);
+}
+
+int GameDatas::GetRankEquipment(EquipmentID equipmentID, const std::string& id) { return SavePrefs::GetInt(Key("RankEquipment{0}{1}", equipmentID, id), 1); }
+
+void GameDatas::SetRankEquipment(EquipmentID equipmentID, const std::string& id, int value) {
+  SavePrefs::SetInt(Key("RankEquipment{0}{1}", equipmentID, id), value);
+  EventDispatcher::PostEvent(EventID::EquipmentChanged, EquipmentKey(equipmentID, id));
+}
+
+int GameDatas::GetLevelEquipment(EquipmentID equipmentID, const std::string& id) { return SavePrefs::GetInt(Key("LevelEquipment{0}{1}", equipmentID, id), 1); }
+
+void GameDatas::SetLevelEquipment(EquipmentID equipmentID, const std::string& id, int value) {
+  SavePrefs::SetInt(Key("LevelEquipment{0}{1}", equipmentID, id), value);
+  EventDispatcher::PostEvent(EventID::EquipmentChanged, EquipmentKey(equipmentID, id));
+}
+
+int GameDatas::GetUsedEquipment(EquipmentID equipmentID, const std::string& id) { return SavePrefs::GetInt(Key("UsedEquipment{0}{1}", equipmentID, id), kNoSlot); }
+
+void GameDatas::SetUsedEquipment(EquipmentID equipmentID, const std::string& id, int value) {
+  SavePrefs::SetInt(Key("UsedEquipment{0}{1}", equipmentID, id), value);
+  EventDispatcher::PostEvent(EventID::EquipmentChanged, EquipmentKey(equipmentID, id));
+}
+
+int GameDatas::GetLevelGeneralUpgrade() { return SavePrefs::GetInt("LevelGeneralUpgrade", 1); }
+
+void GameDatas::SetLevelGeneralUpgrade(int value) {
+  SavePrefs::SetInt("LevelGeneralUpgrade", value);
+  EventDispatcher::PostEvent(EventID::LevelGeneralUpgrade);
+}
+
+int GameDatas::GetNodeGeneralUpgrade() { return SavePrefs::GetInt("NodeGeneralUpgrade"); }
+
+void GameDatas::SetNodeGeneralUpgrade(int value) {
+  SavePrefs::SetInt("NodeGeneralUpgrade", value);
+  EventDispatcher::PostEvent(EventID::NodeGeneralUpgrade);
+}
+
+int GameDatas::GetLevelSpecialUpgrade() { return SavePrefs::GetInt("LevelSpecialUpgrade", 1); }
+
+void GameDatas::SetLevelSpecialUpgrade(int value) {
+  SavePrefs::SetInt("LevelSpecialUpgrade", value);
+  EventDispatcher::PostEvent(EventID::LevelSpecialUpgrade);
+}
+
+int GameDatas::GetLevelGeneralUpgrade(GeneralUpgradeID upgradeID) { return SavePrefs::GetInt(Key("LevelGeneralUpgrade{0}", upgradeID)); }
+
+void GameDatas::SetLevelGeneralUpgrade(GeneralUpgradeID upgradeID, int value) {
+  SavePrefs::SetInt(Key("LevelGeneralUpgrade{0}", upgradeID), value);
+}
+
+int GameDatas::Graphic() { return SavePrefs::GetInt("Graphic", kGraphicHigh); }
+
+void GameDatas::SetGraphic(int value) {
+  SavePrefs::SetInt("Graphic", value);
+  EventDispatcher::PostEvent(EventID::GraphicChanged, value);
+}
+
+bool GameDatas::uiGamePlayAnchorLeft() { return SavePrefs::GetFlag("UiGamePlayAnchorLeft"); }
+
+void GameDatas::SetUiGamePlayAnchorLeft(bool value) {
+  SavePrefs::SetFlag("UiGamePlayAnchorLeft", value);
+  EventDispatcher::PostEvent(EventID::UIGamePlayAnchorChanged);
+}
+
+bool GameDatas::IsVibration() { return SavePrefs::GetFlag("IsVibration", true); }
+
+void GameDatas::SetIsVibration(bool value) {
+  SavePrefs::SetFlag("IsVibration", value);
+}
+
+bool GameDatas::IsVoice() { return SavePrefs::GetFlag("IsVoice", true); }
+
+void GameDatas::SetIsVoice(bool value) {
+  SavePrefs::SetFlag("IsVoice", value);
+}
+
+int GameDatas::CountReborn() { return SavePrefs::GetInt("CountReborn"); }
+
+void GameDatas::SetCountReborn(int value) {
+  SavePrefs::SetInt("CountReborn", value);
+}
+
+bool GameDatas::GetFirstAppear(TalentID talentID) { return SavePrefs::GetFlag(Key("FirstAppear{0}", talentID)); }
+
+void GameDatas::SetFirstAppear(TalentID talentID, bool value) {
+  SavePrefs::SetFlag(Key("FirstAppear{0}", talentID), value);
+}
+
+bool GameDatas::IsClearTutorial(TutorialID tutorialID) { return SavePrefs::GetFlag(Key("ClearTutorial{0}", tutorialID)); }
+
+void GameDatas::ClearTutorial(TutorialID tutorialID) {
+  SavePrefs::SetFlag(Key("ClearTutorial{0}", tutorialID), true);
+}
+
+bool GameDatas::rateOnStore() { return SavePrefs::GetFlag("RateOnStore"); }
+
+void GameDatas::SetRateOnStore(bool value) {
+  SavePrefs::SetFlag("RateOnStore", value);
+}
+
+int GameDatas::GetCountPopBoard(BoardID boardID) { return SavePrefs::GetInt(Key("CountPopBoard{0}", boardID)); }
+
+void GameDatas::SetCountPopBoard(BoardID boardID, int value) {
+  SavePrefs::SetInt(Key("CountPopBoard{0}", boardID), value);
+  EventDispatcher::PostEvent(EventID::CountPopBoardChanged);
+}
+
+int GameDatas::dayClaimDailyGift() { return SavePrefs::GetInt("DayClaimDailyGift1", 1); }
+
+void GameDatas::SetDayClaimDailyGift(int value) {
+  SavePrefs::SetInt("DayClaimDailyGift1", value);
+}
+
+int GameDatas::indexAdsReward() { return SavePrefs::GetInt("IndexAdsReward", 1); }
+
+void GameDatas::SetIndexAdsReward(int value) {
+  SavePrefs::SetInt("IndexAdsReward", value);
+  EventDispatcher::PostEvent(EventID::IndexAdsRewardChanged);
+}
+
+DateTime GameDatas::timeTargetDailyGift() { return GetTimeSave("TimeTargetDailyGift"); }
+
+void GameDatas::SetTimeTargetDailyGift(DateTime value) {
+  SetTimeSave("TimeTargetDailyGift", value);
+  EventDispatcher::PostEvent(EventID::TimeTargetDailyGiftChanged);
+}
+
+DateTime GameDatas::TimeGetAdsChestNormal() { return GetTimeSave("TimeGetAdsChestNormal"); }
+
+void GameDatas::SetTimeGetAdsChestNormal(DateTime value) {
+  SetTimeSave("TimeGetAdsChestNormal", value);
+  EventDispatcher::PostEvent(EventID::TimeGetAdsChestNormal);
+}
+
+DateTime GameDatas::timeAdsReward() { return GetTimeSave("TimeAdsReward"); }
+
+void GameDatas::SetTimeAdsReward(DateTime value) {
+  SetTimeSave("TimeAdsReward", value);
+}
+
+DateTime GameDatas::timePopRate() { return GetTimeSave("TimePopRate"); }
+
+void GameDatas::SetTimePopRate(DateTime value) {
+  SetTimeSave("TimePopRate", value);
+}
+
+DateTime GameDatas::GetTimePopBoard(BoardID boardID) { return GetTimeSave(Key("TimePopBoard{0}", boardID)); }
+
+void GameDatas::SetTimePopBoard(BoardID boardID, DateTime value) {
+  SetTimeSave(Key("TimePopBoard{0}", boardID), value);
+}
+
+DateTime GameDatas::GetTimeSave(std::string_view key) { return JsonParse::FromJson<DateTime>(SavePrefs::GetString(key)); }
+
+void GameDatas::SetTimeSave(std::string_view key, DateTime value) { SavePrefs::SetString(key, value.IsZero() ? "" : JsonParse::ToJson(value)); }
+
+}  // namespace tf
