@@ -1,0 +1,35 @@
+#pragma once
+
+#include "play/hud/skill_button.h"
+
+namespace tf {
+
+BOOST_DEFINE_ENUM_CLASS(SkillActiveType, AirBomb, Ice, Hehe)
+
+/// The button of a skill that later stages unlock. It holds one charge.
+class ActiveSkill : public SkillButton {
+ public:
+  /// It works in the stages above this one.
+  int StageOpen = 0;
+  tf::SkillActiveType SkillActiveType = tf::SkillActiveType::AirBomb;
+  float timeLoad = 0;
+  /// Shown while it is locked or spent.
+  Ref<SceneObject> GrayIcon;
+  Ref<SceneObject> lockIcon;
+
+  /// Raised by a press that spends the charge.
+  Event<tf::SkillActiveType> onUse;
+
+  void Select();
+
+ private:
+  void OnStart() override;
+  void ShowQuantity() override { GrayIcon->SetActive(Quantity() == 0); }
+  static void Coming(int stage);
+
+  bool active = false;
+
+  DESCRIBE(ActiveSkill, SkillButton, StageOpen, SkillActiveType, timeLoad, GrayIcon, lockIcon, Select)
+};
+
+}  // namespace tf
