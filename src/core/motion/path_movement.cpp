@@ -1,7 +1,7 @@
 #include "core/motion/path_movement.h"
 
 #include "core/motion/arrival.h"
-#include "core/motion/polyline.h"
+#include "core/util/geometry.h"
 #include "engine/content/register.h"
 
 namespace tf {
@@ -10,8 +10,7 @@ void PathMovement::SetPath(std::vector<Vec2> path, float startDistance, Callback
   Stop();
   points = std::move(path);
   currentDistance = startDistance;
-  maxDistance = 0;
-  for (size_t i = 1; i < points.size(); ++i) maxDistance += Distance(points[i - 1], points[i]);
+  maxDistance = GameExtension::GetLengthPath(points);
   if (!points.empty()) Run(IEMove(std::move(onArrival)));
 }
 
