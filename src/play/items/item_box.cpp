@@ -1,0 +1,62 @@
+#include "play/items/item_box.h"
+
+#include "core/catalogue/general_upgrade_database.h"
+#include "core/pools/pooling_manager.h"
+#include "core/util/weighted_pick.h"
+#include "engine/content/register.h"
+#include "play/items/item.h"
+#include "play/run/game_play_spawn_enemies.h"
+
+namespace tf {
+namespace {
+
+constexpr int kPercentHiddenAtFirst = 60;
+constexpr int kShortestFirstWait = 8;
+constexpr int kFirstWaitLimit = 30;
+constexpr int kItemsThatBlock = 2;
+constexpr float kDrift = 2;
+constexpr float kEquipmentScatter = 0.5F;
+
+}  // namespace
+
+REGISTER(ItemBox);
+
+void ItemBox::TakeDamage(Damager /*damager*/) {
+  if (!IsVisible()) return;
+  PoolingManager::GetObjectPooled(explosiveSource, Position());
+  Release();
+  Activate(false);
+  Run(IEReload(timeReload));
+}
+
+void ItemBox::OnWake() {
+  if (Random::Range(0, 100) >= kPercentHiddenAtFirst) return;
+  Activate(false);
+  Run(IEReload(static_cast<float>(Random::Range(kShortestFirstWait, kFirstWaitLimit))));
+}
+
+void ItemBox::Activate(bool value) {
+  body->SetActive(value);
+  col->SetEnabled(value);
+}
+
+void ItemBox::Release() {
+  const ItemSpawn* spawn = PickByWeight(itemsSource);
+  if (const SceneObject* item = spawn ? PoolingManager::GetObjectPooled(spawn->source, Position()) : nullptr) {
+    ++itemsLying;
+    item->Get<Item>()->onUse = {this, [this](SceneObject& /*item*/) { --itemsLying; }};
+  }
+  if (equipmentItemSource && Random::Range(0.0F, 100.0F) < GeneralUpgradeValue(GeneralUpgradeID::spawnEquipmentOnKillBox)) {
+    PoolingManager::GetObjectPooled(equipmentItemSource, Position() + Random::InsideUnitCircle() * kEquipmentScatter);
+  }
+}
+
+Routine ItemBox::IEReload(float seconds) {
+  co_await Until([this] { return itemsLying < kItemsThatBlock; });
+  co_await Seconds(seconds);
+  Object().SetPosition(Position() + Direction(static_cast<float>(Random::Range(0, 360))) * kDrift);
+  co_await Until([] { return !GamePlay_SpawnEnemies::IsBossPhase(); });
+  Activate(true);
+}
+
+}  // namespace tf
