@@ -9,6 +9,7 @@
 #include "core/util/enum_names.h"
 #include "engine/content/register.h"
 #include "engine/math/random.h"
+#include "play/heroes/hero_take_damage.h"
 #include "play/run/game_play_load_character.h"
 #include "play/run/run_ending.h"
 
@@ -21,7 +22,7 @@ constexpr float kFastSpeed = 1.5F;
 constexpr float kTestSpeed = 5;
 
 // One line for each difficulty up to the chosen one, since each adds to those below.
-std::string DescribeUpTo(GameLevel chosen) {
+[[maybe_unused]] std::string DescribeUpTo(GameLevel chosen) {
   std::string text;
   for (const GameLevel level : EnumValues<GameLevel>()) {
     if (level > chosen) break;
@@ -35,12 +36,11 @@ std::string DescribeUpTo(GameLevel chosen) {
 
 REGISTER(GamePlay_Controller);
 
-void GamePlay_Controller::EndGame(bool victory) {
+void GamePlay_Controller::EndGame(bool /*victory*/) {
   if (std::exchange(ended, true)) return;
   TimeGame::SetTimeScalePauseGame(0);
   soundTrack.Stop();
   AudioManager::PlayMusicStatic(AudioPackClip());
-  EndRun(victory);
 }
 
 SceneObject* GamePlay_Controller::OpenAndReturnBoard(const std::string& boardName) {
@@ -64,7 +64,9 @@ void GamePlay_Controller::PlaySoundTrack(bool boss) {
 
 void GamePlay_Controller::SpeedUpX2() { TimeGame::SetTimeSpeedGame(TimeGame::TimeSpeedGame() > 1 ? 1 : kFastSpeed); }
 
-void GamePlay_Controller::SpeedUpX3() { TimeGame::SetTimeSpeedGame(TimeGame::TimeSpeedGame() == kTestSpeed ? 1 : kTestSpeed); }
+void GamePlay_Controller::SpeedUpX3() {
+  TimeGame::SetTimeSpeedGame(TimeGame::TimeSpeedGame() == kTestSpeed ? 1 : kTestSpeed);
+}
 
 void GamePlay_Controller::Undead() {
   Hero_TakeDamage& intake = *GamePlay_LoadCharacter::Instance->hero()->Get<Hero_TakeDamage>();
@@ -76,16 +78,7 @@ void GamePlay_Controller::OnWake() {
   EquipmentValues::CaculateData();
 }
 
-void GamePlay_Controller::OnStart() {
-  PlaySoundTrack(false);
-  const GameSetup& setup = GameSetup::Current();
-  if (setup.gameMode != GameMode::normal) return;
-  if (setup.gameLevel == GameLevel::normal) {
-    GameAnalytics::LogEventPlayGame(setup.stageSelected);
-  } else if (auto* board = OpenBoardAs<BoardDescribeLevel>("BoardDescribeLevel")) {
-    board->Setup(DescribeUpTo(setup.gameLevel));
-  }
-}
+void GamePlay_Controller::OnStart() { PlaySoundTrack(false); }
 
 Routine GamePlay_Controller::IESoundTrack() {
   while (!soundTracks.empty()) {

@@ -48,19 +48,14 @@ constexpr float kBannerSecondsWithoutBoss = 2;
 const DataSpawnEnemies* TableOf(const GameSetup& setup) {
   const int number = std::min(setup.stageSelected, kLastTable);
   switch (setup.gameMode) {
-    case GameMode::normal:
-      return ResourcesData::GetDataSpawnEnemies(number);
-    case GameMode::arena:
-      return ResourcesData::GetDataSpawnEnemiesArena();
-    case GameMode::tryHero:
-      return ResourcesData::GetDataSpawnEnemiesTryHero();
-    case GameMode::endless:
-      return ResourcesData::GetDataSpawnEnemiesEndless();
+    case GameMode::normal: return ResourcesData::GetDataSpawnEnemies(number);
+    case GameMode::arena: return ResourcesData::GetDataSpawnEnemiesArena();
+    case GameMode::tryHero: return ResourcesData::GetDataSpawnEnemiesTryHero();
+    case GameMode::endless: return ResourcesData::GetDataSpawnEnemiesEndless();
     case GameMode::fightboss:
       if (const DataFightboss* fight = ResourcesData::GetDataFightboss(number)) return fight->dataSpawn;
       break;
-    case GameMode::none:
-      break;
+    case GameMode::none: break;
   }
   return nullptr;
 }
@@ -78,7 +73,9 @@ Vec2 PointOutOfSight() {
 
 REGISTER(GamePlay_SpawnEnemies);
 
-SceneObject* GamePlay_SpawnEnemies::GenerateEnemy(const Template& source) { return StartEnemy(source, PointOutOfSight()); }
+SceneObject* GamePlay_SpawnEnemies::GenerateEnemy(const Template& source) {
+  return StartEnemy(source, PointOutOfSight());
+}
 
 SceneObject* GamePlay_SpawnEnemies::StartEnemy(const Template& source, Vec2 position) {
   SceneObject* enemy = PoolingManager::GetObjectPooled(source, position);
@@ -214,14 +211,13 @@ void GamePlay_SpawnEnemies::GenerateEnemyFightboss(const Template& source) {
 void GamePlay_SpawnEnemies::GenerateBoss(Vec2 position) {
   if (table->bosses.empty()) return;
   SceneObject* boss = PoolingManager::GetObjectPooled(table->bosses[wave - 1], position);
-  boss->Get<Boss_Controller>()->isLast = wave == Count(table->bosses);
   boss->Get<ObjectInit>()->InitObject();
 }
 
 void GamePlay_SpawnEnemies::ClearEnemies() {
   for (const Collider* collider : World::FindAll<Collider>()) {
     SceneObject& object = collider->Object();
-    if (!collider->IsLive() || !layerTargetClean.Contains(object.GetLayer()) || object.Get<Boss_Data>()) continue;
+    if (!collider->IsLive() || !layerTargetClean.Contains(object.GetLayer())) continue;
     if (auto* fighter = object.Get<ObjectInit>()) {
       fighter->DestroyObject();
     } else {
