@@ -1,16 +1,18 @@
 #include "app/start_up.h"
 
 #include "core/events/event_dispatcher.h"
+#include "core/scenes/graphic_manager.h"
+#include "core/scenes/start_scene.h"
 #include "core/scenes/time_game.h"
 #include "core/sound/audio_manager.h"
-#include "platform/device.h"
 
 namespace tf {
 
 void RunStartUpHooks() {
   EventDispatcher::Init();
   TimeGame::Init();
-  Device::RequestNotificationPermission();
+  StaticInitial::Init();
+  GraphicManager::CreateInstance();
   AudioManager::CreateInstance();
 }
 

@@ -4,10 +4,19 @@
 #include "core/catalogue/equipment_database.h"
 #include "core/catalogue/hero_database.h"
 #include "core/catalogue/resources_data.h"
+#include "core/pools/pooling_manager.h"
 #include "core/save/game_datas.h"
+#include "core/widgets/equipment_preview.h"
+#include "core/widgets/rewards_list.h"
 #include "engine/content/register.h"
 
 namespace tf {
+
+SceneObject* Gift::GetObject(SceneObject& parent) const {
+  SceneObject* view = PoolingManager::GetObjectPooled(source, &parent);
+  if (auto* prefab = view ? view->Get<GiftPrefab>() : nullptr) prefab->SetCount(count);
+  return view;
+}
 
 void GoldGift::Use() const { GameDatas::SetGold(SaturatedSum(GameDatas::Gold(), count)); }
 
@@ -23,6 +32,13 @@ void DroneGift::Use() const {
 
 void EquipmentGift::Use() const {
   if (const EquipmentDatabase* kind = ResourcesData::GetEquipmentDatabase(equipmentID)) kind->Grant(rank);
+}
+
+SceneObject* EquipmentGift::GetObject(SceneObject& parent) const {
+  const EquipmentDatabase* kind = ResourcesData::GetEquipmentDatabase(equipmentID);
+  SceneObject* view = kind ? Gift::GetObject(parent) : nullptr;
+  if (auto* preview = view ? view->Get<EquipmentPreview>() : nullptr) preview->Setup(*kind, {.rank = rank});
+  return view;
 }
 
 std::shared_ptr<Gift> GiftPack::GetGift() const {

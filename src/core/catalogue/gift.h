@@ -19,6 +19,8 @@ class Gift : public Record {
   virtual std::shared_ptr<Gift> Clone() const = 0;
   /// Grants it to the player. One that names something missing from the catalogue grants nothing.
   virtual void Use() const = 0;
+  /// Its view, taken from the pools under `parent`; null when they give none.
+  virtual SceneObject* GetObject(SceneObject& parent) const;
 
   DESCRIBE(Gift, Record, source, count)
 };
@@ -73,6 +75,7 @@ class EquipmentGift : public Gift {
 
   std::shared_ptr<Gift> Clone() const override { return std::make_shared<EquipmentGift>(*this); }
   void Use() const override;
+  SceneObject* GetObject(SceneObject& parent) const override;
 
   DESCRIBE(EquipmentGift, Gift, equipmentID, rank)
 };

@@ -1,0 +1,52 @@
+#include "core/notices/game_notice.h"
+
+#include "core/boards/board_uis.h"
+#include "core/boards/popup_uis.h"
+#include "core/language/language_manager.h"
+#include "core/notices/popups.h"
+#include "core/util/text_utils.h"
+
+namespace tf {
+namespace {
+
+IShopBoard* OpenShop() { return Board_UIs::Instance ? Board_UIs::Instance->Open<IShopBoard>("BoardShop") : nullptr; }
+
+}  // namespace
+
+void GameNotice::PushNotice(const std::string& text) {
+  if (auto* popup = Popup_UIs::OpenPopup<PopupNotice>("NoticePopup")) popup->Show(text);
+}
+
+void GameNotice::PushConfirm(const std::string& text, Callback<> callback, Callback<> cancel) {
+  if (auto* popup = Popup_UIs::OpenPopup<PopupConfirm>("ConfirmPopup")) {
+    popup->Show(text, std::move(callback), std::move(cancel));
+  }
+}
+
+void GameNotice::PushNoticeCommingSoon() { PushNotice(LanguageManager::GetText("coming_soon_describe")); }
+
+void GameNotice::PushConfirmWatchAds(Callback<> callback) {
+  PushConfirm(LanguageManager::GetText("notice_confirmWatchAds"), std::move(callback));
+}
+
+void GameNotice::PushNoticeNotEnoughGold() {
+  PushConfirm(Format(LanguageManager::GetText("notice_notEnoughGold"), TextIcon::gold), {kNoOwner, OpenGoldShop});
+}
+
+void GameNotice::PushNoticeNotEnoughGem() {
+  PushConfirm(Format(LanguageManager::GetText("notice_notEnoughGem"), TextIcon::gem), {kNoOwner, OpenGemShop});
+}
+
+void GameNotice::PushNoticeNotEnoughAncientCoin() {
+  PushNotice(Format(LanguageManager::GetText("notice_notEnoughAncientCoin"), TextIcon::ancientCoin));
+}
+
+void GameNotice::OpenGoldShop() {
+  if (IShopBoard* shop = OpenShop()) shop->GotoGold();
+}
+
+void GameNotice::OpenGemShop() {
+  if (IShopBoard* shop = OpenShop()) shop->GotoGem();
+}
+
+}  // namespace tf

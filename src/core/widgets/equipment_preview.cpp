@@ -1,0 +1,19 @@
+#include "core/widgets/equipment_preview.h"
+
+#include "core/widgets/image_parts.h"
+#include "engine/content/register.h"
+#include "engine/ui/format.h"
+#include "engine/ui/text.h"
+
+namespace tf {
+
+REGISTER(EquipmentPreview);
+
+void EquipmentPreview::Setup(const EquipmentDatabase& database, const EquipmentProperty& property) {
+  icon->sprite = database.icon;
+  icon->SetNativeSize();
+  levelText->text = Format("Lv. {0}", property.level);
+  rankUI->SetIndex(property.rank - 1);
+}
+
+}  // namespace tf

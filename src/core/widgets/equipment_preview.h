@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/catalogue/equipment_database.h"
+#include "engine/scene/component.h"
+
+namespace tf {
+
+class Image;
+class ImageUI;
+class Text;
+
+/// The tile of one piece of equipment: its icon and level in the frame of its rank.
+class EquipmentPreview : public Component {
+ public:
+  Ref<Image> icon;
+  Ref<Text> levelText;
+  Ref<ImageUI> rankUI;
+
+  void Setup(const EquipmentDatabase& database, const EquipmentProperty& property);
+
+  DESCRIBE(EquipmentPreview, Component, icon, levelText, rankUI)
+};
+
+}  // namespace tf
