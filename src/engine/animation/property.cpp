@@ -2,6 +2,8 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/group.h"
+#include "engine/ui/image.h"
 
 namespace tf {
 namespace {
@@ -64,6 +66,12 @@ std::optional<Access> Find(SceneObject& object, Channel channel) {
       if (Component* collider = object.Get<Collider>()) {
         return Switch(*collider, &Component::IsEnabled, &Component::SetEnabled);
       }
+      break;
+    case Channel::fill:
+      if (auto* image = object.Get<Image>()) return Number(image->fillAmount);
+      break;
+    case Channel::alpha:
+      if (auto* group = object.Get<Group>()) return Number(group->alpha);
       break;
     default: break;
   }

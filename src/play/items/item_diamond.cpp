@@ -25,6 +25,19 @@ float BoosterPercentage() {
 
 REGISTER(ItemDiamond);
 
+const std::string& ItemDiamond::TypeOf(const Template& source) {
+  struct Types : std::map<Template, std::string> {};
+  const auto [known, isNew] = Global<Types>().try_emplace(source);
+  if (isNew) {
+    // Beneath an inactive object the sample never wakes.
+    SceneObject& holder = World::Create("sample");
+    holder.SetActive(false);
+    if (const auto* gem = source.Instantiate(&holder)->Get<ItemDiamond>()) known->second = gem->type;
+    holder.Destroy();
+  }
+  return known->second;
+}
+
 void ItemDiamond::PickAll() {
   AudioManager::PlaySoundStatic("absorb");
   for (ItemDiamond* gem : World::FindAll<ItemDiamond>()) gem->Pick(*GamePlay_LoadCharacter::CurrentHero());

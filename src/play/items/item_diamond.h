@@ -15,6 +15,8 @@ class ItemDiamond : public Item {
   std::string type;
   int exp = 20;
 
+  /// The `type` of the gems that a template makes.
+  static const std::string& TypeOf(const Template& source);
   /// Draws every gem on the map to the hero.
   static void PickAll();
 

@@ -1,0 +1,42 @@
+#include "play/bosses/boss_action.h"
+
+#include "core/catalogue/game_setup.h"
+#include "play/combat/character_pointer_movement.h"
+#include "play/enemies/aiming.h"
+#include "play/enemies/enemy_scaling.h"
+#include "play/projectiles/projectile.h"
+
+namespace tf {
+
+namespace {
+
+constexpr float kFightGrowth = 0.2F;
+constexpr float kStrikingDistance = 3;
+
+}  // namespace
+
+float BossDamagerCaculate::GetValue(float damage) {
+  const GameSetup& setup = GameSetup::Current();
+  damage *= ShareLeftBy(GeneralUpgradeID::decreaseDamageBoss);
+  if (setup.gameMode != GameMode::fightboss) return damage;
+  return damage * Grown(setup.stageSelected, kFightGrowth) * Grown(setup.levelBossFightboss, kFightGrowth);
+}
+
+Vec2 PointShortOf(Vec2 from, Vec2 to, float gap) { return MoveTowards(to, from, gap); }
+
+Routine WalkUpToHero(Component& action) {
+  auto* movement = action.Get<CharacterPointerMovement>();
+  movement->SetDestination(PointShortOf(action.Position(), HeroPosition(), kStrikingDistance));
+  co_await Until([movement] { return !movement->action(); });
+}
+
+void Warning::Show(const Template& source, Vec2 position, float scale) {
+  Hide();
+  shown = ShowEffect(source, position, scale);
+}
+
+void Warning::Hide() {
+  if (SceneObject* mark = std::exchange(shown, nullptr)) mark->SetActive(false);
+}
+
+}  // namespace tf
