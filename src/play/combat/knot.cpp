@@ -1,6 +1,5 @@
 #include "play/combat/knot.h"
 
-#include "core/motion/polyline.h"
 #include "core/motion/quaternion2d.h"
 #include "core/util/geometry.h"
 #include "engine/content/register.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/template.h"
 #include "play/items/item.h"
 
 namespace tf {
