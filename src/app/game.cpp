@@ -4,6 +4,7 @@
 #include "engine/math/random.h"
 #include "engine/scenes.h"
 #include "engine/settings.h"
+#include "online/kits/service_kits.h"
 #include "platform/files.h"
 
 namespace tf {
@@ -31,6 +32,9 @@ Result<std::unique_ptr<Game>> Game::Open(const std::filesystem::path& dataDir, u
 
 void Game::Start() { Scenes::Open(kStartScene, RunStartUpHooks); }
 
-void Game::Step() { engine.Step(); }
+void Game::Step() {
+  ServiceKits::DeliverPosted();
+  engine.Step();
+}
 
 }  // namespace tf

@@ -5,6 +5,8 @@
 #include "core/scenes/start_scene.h"
 #include "core/scenes/time_game.h"
 #include "core/sound/audio_manager.h"
+#include "online/net/downloader.h"
+#include "online/sign_in/service_manager.h"
 
 namespace tf {
 
@@ -14,6 +16,8 @@ void RunStartUpHooks() {
   StaticInitial::Init();
   GraphicManager::CreateInstance();
   AudioManager::CreateInstance();
+  ServiceManager::CreateInstance();
+  Downloader::CreateInstance();
 }
 
 }  // namespace tf

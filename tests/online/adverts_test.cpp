@@ -1,0 +1,172 @@
+#include "engine/settings.h"
+#include "online/adverts/ad_manager.h"
+#include "online/online_test.h"
+#include "online/remote_config/remote_configs.h"
+#include "platform/store.h"
+
+namespace tf {
+namespace {
+
+using testing::ElementsAre;
+
+class AdvertsTest : public OnlineTest {
+ protected:
+  void Ask(const Referent* owner = kNoOwner) {
+    AdManager::Instance()->ShowRewardEvent({owner, [this] { ++paid; }}, "chest_shop");
+  }
+
+  /// The kit keeps no share of it.
+  static std::weak_ptr<ScriptedAdvertKit::Ad> Serve(ScriptedAdvertKit& kit) {
+    auto ad = std::make_shared<ScriptedAdvertKit::Ad>();
+    kit.answerLoad[AdFormat::rewarded](ad, std::nullopt);
+    return ad;
+  }
+
+  ScriptedAdvertKit& StartScripted(std::vector<std::string> waterfall = {"only"}) {
+    ScriptedAdvertKit& kit = ScriptAdverts();
+    Start();
+    World::Find<RewardedAdController>()->adUnitIdAndroid = std::move(waterfall);
+    kit.answerStart(std::vector<AdvertKit::Adapter>());
+    return kit;
+  }
+
+  int paid = 0;
+};
+
+TEST_F(AdvertsTest, TheCardPaysOnClosingInAnySceneEvenWhilePaused) {
+  OpenPlainScene();
+  Time::SetScale(0);
+  for (int round = 1; round <= 2; ++round) {
+    Ask();
+    StepSeconds(2.9F);
+    EXPECT_TRUE(Find("advert_card"));
+    EXPECT_FALSE(Find("advert_card/Close"));
+    EXPECT_EQ(paid, round - 1);
+    Tap("advert_card/Close");
+    Step(3);
+    EXPECT_EQ(paid, round);
+    EXPECT_FALSE(Find("advert_card"));
+  }
+  EXPECT_THAT(Events(), testing::IsSupersetOf({"show_rewarded_ads {show_rewarded_ads:chest_shop_1}",
+                                               "show_rewarded_ads_sucess {show_rewarded_ads_sucess:chest_shop_1}"}));
+}
+
+TEST_F(AdvertsTest, ARefusedRequestShowsAToastAndPaysNothing) {
+  const struct {
+    const char* settings;
+    const char* toast;
+    const char* logged;
+  } cases[] = {
+      {"networkReachable: false", "No Internet!", "FetchComplete was unsuccessful"},
+      {"remoteValues: {in_game_ads_enabled: false}", "Reward Faild!", "SetConfig AdManager... True"},
+      {"remoteValues: {in_game_reward_enabled: false}", "Reward Faild!", "SetConfig AdManager... False"},
+      {"remoteValues: {in_game_level_show_ads: 4.5}", "Reward Faild!", "no whole number"},
+      {"remoteValues: {m_firstInterstitialOffset: ''}", "Reward Faild!", "no whole number"},
+  };
+  for (const auto& [settings, toast, logged] : cases) {
+    SCOPED_TRACE(settings);
+    Files::Write(Files::DataDir() / "settings.yaml", settings);
+    Relaunch();
+    const LogCapture log;
+    Start();
+    Ask();
+    Step(5);
+    EXPECT_TRUE(log.Contains(logged));
+    EXPECT_TRUE(ShowsText(toast));
+    EXPECT_FALSE(Find("advert_card"));
+  }
+  EXPECT_EQ(paid, 0);
+  EXPECT_THAT(Events(), testing::IsEmpty());
+}
+
+TEST_F(AdvertsTest, AFailedFetchIsNotRepeatedWhenTheNetworkReturns) {
+  const LogCapture log;
+  Settings::Current().networkReachable = false;
+  const ScriptedAdvertKit& kit = ScriptAdverts();
+  Start();
+  Settings::Current().networkReachable = true;
+  StepSeconds(30);
+  Ask();
+  EXPECT_TRUE(ShowsText("Reward Faild!"));
+  EXPECT_FALSE(kit.answerStart);
+}
+
+TEST_F(AdvertsTest, TheWaterfallRetriesInGameTimeAndNeverGoesBack) {
+  ScriptedAdvertKit& kit = StartScripted({"high", "low"});
+  const auto& loads = kit.loads[AdFormat::rewarded];
+  kit.answerLoad[AdFormat::rewarded](nullptr, "no fill");
+  Ask();
+  EXPECT_TRUE(ShowsText("Rewarded ad is not ready yet.!"));
+  StepSeconds(9.9F);
+  Time::SetScale(0);
+  StepSeconds(5);
+  EXPECT_THAT(loads, ElementsAre("high"));
+  Time::SetScale(1);
+  StepSeconds(0.2F);
+  kit.answerLoad[AdFormat::rewarded](nullptr, "no fill");
+  StepSeconds(10.1F);
+  Serve(kit).lock()->onClosed();
+
+  EXPECT_THAT(loads, ElementsAre("high", "low", "low", "low"));
+  EXPECT_EQ(paid, 0) << "the request that found no advert is dropped for good";
+  EXPECT_EQ(Events().at(0), "show_rewarded_ads_Faild {show_rewarded_ads_Faild:_1}");
+  EXPECT_EQ(Events().at(1), "show_rewarded_ads {show_rewarded_ads:chest_shop_1}");
+}
+
+TEST_F(AdvertsTest, PaysOnceAndOnlyALivingOwnerWhoseAdvertOpened) {
+  ScriptedAdvertKit& kit = StartScripted();
+  const LogCapture log;
+
+  const auto failing = Serve(kit);
+  Ask();
+  failing.lock()->onFailedToOpen("broken");
+  EXPECT_FALSE(failing.expired()) << "freed inside its own callback";
+  EXPECT_TRUE(log.Contains("failed to open full screen content with error : broken"));
+  Serve(kit).lock()->onClosed();
+  EXPECT_EQ(paid, 0);
+
+  const auto outlasting = Serve(kit);
+  Ask(&World::Create("board"));
+  OpenPlainScene();
+  outlasting.lock()->onClosed();
+  EXPECT_EQ(paid, 0);
+  EXPECT_TRUE(failing.expired());
+
+  const auto watched = Serve(kit);
+  Ask();
+  watched.lock()->onClosed();
+  Serve(kit).lock()->onClosed();
+  EXPECT_EQ(paid, 1);
+}
+
+TEST_F(AdvertsTest, TheKitStartsWhateverConsentSaysAndLoadsWhatItCan) {
+  const LogCapture log;
+  ScriptedAdvertKit& kit = StartScripted({});
+  EXPECT_THAT(kit.loads[AdFormat::rewarded], testing::IsEmpty());
+  EXPECT_THAT(kit.loads[AdFormat::appOpen], ElementsAre("local/app_open"));
+
+  kit.answerConsent("consent is down");
+  EXPECT_FALSE(kit.answerForm);
+  kit.answerConsent(std::nullopt);
+  kit.answerForm("no form");
+  EXPECT_TRUE(log.Contains("consent is down") && log.Contains("no form"));
+
+  kit.answerLoad[AdFormat::interstitial](nullptr, "no fill");
+  StepSeconds(11);
+  EXPECT_THAT(kit.loads[AdFormat::interstitial], ElementsAre("local/interstitial"));
+}
+
+TEST_F(AdvertsTest, TheFirstLaunchIsRecordedOnce) {
+  Start();
+  clock.Advance(TimeSpan::FromDays(3));
+  Relaunch();
+  Start();
+  EXPECT_EQ(Store::Current().GetString("FirstLaunchDate"), "2024-03-06");
+  EXPECT_EQ(Store::Current().GetInt("DayCount"), 1);
+  EXPECT_EQ(RemoteConfigs::GetDaysSinceFirstLaunch(), 3);
+  Store::Current().SetString("FirstLaunchDate", "once upon a time");
+  EXPECT_EQ(RemoteConfigs::GetDaysSinceFirstLaunch(), 0);
+}
+
+}  // namespace
+}  // namespace tf
