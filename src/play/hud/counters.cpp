@@ -10,6 +10,7 @@
 #include "play/run/game_play_controller.h"
 #include "play/run/game_play_data.h"
 #include "play/run/game_play_spawn_enemies.h"
+#include "core/scenes/time_game.h"
 
 namespace tf {
 namespace {
@@ -19,7 +20,7 @@ const Vec2 kRightPanelOffset(-35, 600);
 
 }  // namespace
 
-REGISTER(GoldCatcher, CountEnemiesCatcher, TimeGameCatcher, FPS, UISide);
+REGISTER(GoldCatcher, CountEnemiesCatcher, TimeGameCatcher, FPS, SpeedMark, UISide);
 
 void GoldCatcher::OnStart() {
   GamePlay_Data::Instance->onGoldChanged.Add(this, [this] { goldText->text = std::to_string(GamePlay_Data::Gold()); });
@@ -56,6 +57,13 @@ void FPS::OnUpdate() {
   since = now;
   frames = 0;
 }
+
+void SpeedMark::OnStart() {
+  EventDispatcher::AddEvent(EventID::SpeedGameChanged, this, &SpeedMark::Refresh);
+  Refresh();
+}
+
+void SpeedMark::Refresh() { mark->SetActive(TimeGame::TimeSpeedGame() > 1); }
 
 void UISide::OnStart() {
   EventDispatcher::AddEvent(EventID::UIGamePlayAnchorChanged, this, &UISide::Place);

@@ -53,6 +53,18 @@ class FPS : public Component {
   DESCRIBE(FPS, Component)
 };
 
+/// Shows a mark while the game runs faster than normal.
+class SpeedMark : public Component {
+ public:
+  Ref<SceneObject> mark;
+
+ private:
+  void OnStart() override;
+  void Refresh();
+
+  DESCRIBE(SpeedMark, Component, mark)
+};
+
 /// Keeps a panel on the side of the screen that the player chose.
 class UISide : public Component {
   void OnStart() override;
