@@ -20,6 +20,8 @@
 #include "play/run/game_play_controller.h"
 #include "play/run/game_play_data.h"
 #include "play/run/game_play_load_character.h"
+#include "play/bosses/boss_controller.h"
+#include "play/enemies/enemy_data.h"
 
 namespace tf {
 namespace {
@@ -211,13 +213,14 @@ void GamePlay_SpawnEnemies::GenerateEnemyFightboss(const Template& source) {
 void GamePlay_SpawnEnemies::GenerateBoss(Vec2 position) {
   if (table->bosses.empty()) return;
   SceneObject* boss = PoolingManager::GetObjectPooled(table->bosses[wave - 1], position);
+  boss->Get<Boss_Controller>()->isLast = wave == Count(table->bosses);
   boss->Get<ObjectInit>()->InitObject();
 }
 
 void GamePlay_SpawnEnemies::ClearEnemies() {
   for (const Collider* collider : World::FindAll<Collider>()) {
     SceneObject& object = collider->Object();
-    if (!collider->IsLive() || !layerTargetClean.Contains(object.GetLayer())) continue;
+    if (!collider->IsLive() || !layerTargetClean.Contains(object.GetLayer()) || object.Get<Boss_Data>()) continue;
     if (auto* fighter = object.Get<ObjectInit>()) {
       fighter->DestroyObject();
     } else {
