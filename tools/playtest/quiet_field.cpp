@@ -1,0 +1,36 @@
+#include "playtest/quiet_field.h"
+
+#include "core/pools/pooling_manager.h"
+#include "core/scenes/loading_manager.h"
+#include "play/combat/object_init.h"
+#include "play/heroes/hero_motor.h"
+#include "play/items/item_box.h"
+#include "play/run/game_play_load_character.h"
+#include "play/run/game_play_spawn_enemies.h"
+
+namespace tf {
+
+void StartQuietField(Driver& game, const GameSetup& setup) {
+  GameSetup::Current() = setup;
+  game.StartAt(std::string(kPlayScene));
+
+  // Whatever brings things onto the field lives on or beneath the spawner's object.
+  GamePlay_SpawnEnemies& spawner = *GamePlay_SpawnEnemies::Instance;
+  for (Component* part : spawner.Object().GetAllInChildren<Component>()) part->StopRoutines();
+  spawner.bossAction = false;
+  spawner.bossWarning->SetActive(false);
+  for (ItemBox* box : World::FindAll<ItemBox>()) box->Object().SetActive(false);
+
+  SceneObject& hero = *GamePlay_LoadCharacter::CurrentHero();
+  hero.Get<Hero_Motor>()->moveToCenter = false;
+  hero.SetPosition({});
+  game.Step();
+}
+
+SceneObject& PlaceOnField(std::string_view path, Vec2 position) {
+  SceneObject& object = *PoolingManager::GetObjectPooled(Template::Load(path), position);
+  if (auto* fighter = object.Get<ObjectInit>()) fighter->InitObject();
+  return object;
+}
+
+}  // namespace tf
