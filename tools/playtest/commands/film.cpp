@@ -51,7 +51,7 @@ class FilmCommand : public Command {
     skeleton.Set(0, animation.name, Loop::no);
     for (int frame = 0; frame < kFrames; ++frame) {
       const Bitmap view = game.Capture(kCellPixels);
-      cells.emplace_back(kCellPixels, kCellPixels, Pixel()).Paste(view, 0, (kCellPixels - view.height()) / 2);
+      cells.push_back(view.Cropped(0, (view.height - kCellPixels) / 2, kCellPixels, kCellPixels));
       skeleton.Advance(animation.length / (kFrames - 1));
     }
     actor.SetActive(false);
