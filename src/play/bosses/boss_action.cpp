@@ -11,7 +11,6 @@ namespace tf {
 namespace {
 
 constexpr float kFightGrowth = 0.2F;
-constexpr float kStrikingDistance = 3;
 
 }  // namespace
 
@@ -24,9 +23,9 @@ float BossDamagerCaculate::GetValue(float damage) {
 
 Vec2 PointShortOf(Vec2 from, Vec2 to, float gap) { return MoveTowards(to, from, gap); }
 
-Routine WalkUpToHero(Component& action) {
+Routine WalkUpToHero(Component& action, float gap) {
   auto* movement = action.Get<CharacterPointerMovement>();
-  movement->SetDestination(PointShortOf(action.Position(), HeroPosition(), kStrikingDistance));
+  movement->SetDestination(PointShortOf(action.Position(), HeroPosition(), gap));
   co_await Until([movement] { return !movement->action(); });
 }
 

@@ -22,8 +22,8 @@ struct BossDamagerCaculate {
 /// The point `gap` short of `to` on the way from `from`, or `from` itself when that is already as near.
 Vec2 PointShortOf(Vec2 from, Vec2 to, float gap);
 
-/// Walks the boss that carries `action` to within striking distance of where the hero stands now.
-Routine WalkUpToHero(Component& action);
+/// Walks the boss that carries `action` to `gap` short of where the hero stands now.
+Routine WalkUpToHero(Component& action, float gap = 3);
 
 /// A pooled warning that stays until it is taken away.
 class Warning {
