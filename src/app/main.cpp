@@ -42,12 +42,13 @@ void Play(Game& game, Window& window, SoundOutput& sound) {
 }
 
 std::optional<Failure> Launch(const std::filesystem::path& dataDir, Window::Mode mode) {
-  auto window = Window::Open(mode);
-  if (!window) return window.failure();
-  SoundOutput sound;
+  // It outlives the game's sounds, yet opens last: a refusal then stands alone on stderr.
+  std::optional<SoundOutput> sound;
   auto game = Game::Open(dataDir, std::random_device()());
   if (!game) return game.failure();
-  Play(**game, **window, sound);
+  auto window = Window::Open(mode);
+  if (!window) return window.failure();
+  Play(**game, **window, sound.emplace());
   return std::nullopt;
 }
 
