@@ -1,0 +1,139 @@
+#include "core/catalogue/data_fightboss.h"
+#include "core/catalogue/game_settings.h"
+#include "core/catalogue/resources_data.h"
+#include "play/bosses/boss_controller.h"
+#include "play/combat/object_init.h"
+#include "play/heroes/hero_motor.h"
+#include "play/run/boss_barrier.h"
+#include "play/run/game_play_controller.h"
+#include "play/run/game_play_spawn_enemies.h"
+#include "support/play_test.h"
+
+namespace tf {
+namespace {
+
+constexpr int kLongWait = 60 * Time::kFramesPerSecond;
+
+/// Runs of one wave of beetles, round a hero who neither shoots nor dies.
+class Spawner : public PlayTest {
+ protected:
+  Spawner() {
+    table.maxEnemies = 3;
+    table.sourcesWaves = {{{{beetle}}}};
+    table.bosses = {Template::Load("bosses/boss1")};
+    fight.dataSpawn = &table;
+    ResourcesData& catalogue = ResourcesData::Instance();
+    catalogue.dataSpawnEnemies.assign(2, &table);
+    catalogue.dataSpawnEnemiesEndless = {&table};
+    catalogue.dataFightbosses.assign(2, &fight);
+  }
+
+  void Begin(GameMode mode, GameLevel level = GameLevel::normal) {
+    GameSetup::Current() = {.stageSelected = 2, .gameLevel = level, .gameMode = mode};
+    StartAt("GamePlay");
+    if (level != GameLevel::normal) GamePlay_Controller::Instance->CloseBoard("BoardDescribeLevel");
+    GamePlay_Controller::Instance->Undead();
+    Hero().Get<Hero_Motor>()->moveToCenter = false;
+    for (Component* part : Hero().GetAllInChildren<Component>()) part->StopRoutines();
+  }
+
+  static GamePlay_SpawnEnemies& Waves() { return *GamePlay_SpawnEnemies::Instance; }
+  static int Alive() { return Count(Waves().enemiesActivate); }
+  static int Bosses() { return Count(World::FindAll<Boss_Controller>()); }
+  static bool HasEnded() { return GamePlay_Controller::Instance->endGame(); }
+
+  void ClearTheFieldUntil(std::string_view what, const std::function<bool()>& condition) {
+    WaitUntil(what, [&] {
+      for (SceneObject* enemy : std::vector(Waves().enemiesActivate)) enemy->Get<ObjectInit>()->DestroyObject();
+      return condition();
+    }, kLongWait);
+  }
+
+  Template beetle = Template::Load("enemies/beetle");
+  DataSpawnEnemies table;
+  DataFightboss fight;
+};
+
+TEST_F(Spawner, TheCapHoldsTheWaveBackButNotAnAddition) {
+  table.enemySpawnAdditions = {{beetle, 5, 14}};
+  Begin(GameMode::normal);
+  StepSeconds(7.5F);
+  EXPECT_EQ(Alive(), 0);
+  StepSeconds(7);
+  EXPECT_EQ(Alive(), 3);
+  StepSeconds(1);
+  EXPECT_EQ(Alive(), 8);
+}
+
+TEST_F(Spawner, EnemiesComeFromWhereThePlayerSteers) {
+  Begin(GameMode::normal);
+  Step();
+  const auto countBehind = [&] {
+    int behind = 0;
+    for (int i = 0; i < 40; ++i) {
+      const Vec2 offset = Waves().GenerateEnemy(beetle)->Position() - Hero().Position();
+      EXPECT_NEAR(Length(offset), 14, 0.01F);
+      behind += std::abs(DeltaAngle(AngleOf(offset), 90)) > 45.1F;
+    }
+    return behind;
+  };
+  EXPECT_GT(countBehind(), 20);
+  Press({400, 500});
+  Step();
+  Move({400, 600});
+  Step(2);
+  EXPECT_EQ(countBehind(), 0);
+}
+
+TEST_F(Spawner, TheLastBossComesToAClearedFieldAndItsEndWinsTheStage) {
+  GameSettings::Instance().fastSpawnBoss = true;
+  Begin(GameMode::normal);
+  WaitUntil("the boss", Bosses, kLongWait);
+  EXPECT_EQ(Alive(), 1);
+  EXPECT_TRUE(World::Find<Boss_Controller>()->isLast);
+  EXPECT_NEAR(Distance(BossBarrier::Instance->data().position, Hero().Position()), 3, 0.5F);
+  StepSeconds(12);
+  EXPECT_EQ(Bosses(), 1);
+  EXPECT_FALSE(HasEnded());
+  ClearTheFieldUntil("the win", HasEnded);
+  EXPECT_TRUE(Find("BoardVictory"));
+}
+
+TEST_F(Spawner, VeryHardBringsTwoBosses) {
+  GameSettings::Instance().fastSpawnBoss = true;
+  Begin(GameMode::normal, GameLevel::veryhard);
+  WaitUntil("both bosses", [] { return Bosses() == 2; }, kLongWait);
+}
+
+TEST_F(Spawner, AStageWithoutBossesIsWonByEmptyingTheField) {
+  GameSettings::Instance().fastSpawnBoss = true;
+  table.bosses.clear();
+  Begin(GameMode::normal);
+  StepSeconds(14);
+  EXPECT_FALSE(HasEnded());
+  ClearTheFieldUntil("the win", HasEnded);
+}
+
+TEST_F(Spawner, TheEndlessModeStartsOver) {
+  GameSettings::Instance().fastSpawnBoss = true;
+  Begin(GameMode::endless);
+  ClearTheFieldUntil("the second pass", [] { return Waves().Loop() == 2; });
+  EXPECT_EQ(Waves().Wave(), 1);
+  EXPECT_FALSE(HasEnded());
+}
+
+TEST_F(Spawner, ABossFightsMinionsComeInsideTheBarrierAndStopWithTheBoss) {
+  Begin(GameMode::fightboss);
+  WaitUntil("a minion", Alive, kLongWait);
+  const BossBarrierData barrier = BossBarrier::Instance->data();
+  const Rect inside = Rect::Around(barrier.position, {barrier.width, barrier.height});
+  StepSeconds(0.5F);
+  EXPECT_TRUE(inside.Contains(Waves().enemiesActivate.front()->Position()));
+
+  ClearTheFieldUntil("the banner", [] { return Waves().stageClearObj->IsActive(); });
+  WaitUntil("the win", HasEnded);
+  EXPECT_EQ(Alive(), 0);
+}
+
+}  // namespace
+}  // namespace tf
