@@ -9,6 +9,8 @@
 #include "core/util/enum_names.h"
 #include "engine/content/register.h"
 #include "engine/math/random.h"
+#include "online/analytics/game_analytics.h"
+#include "play/boards/story_boards.h"
 #include "play/heroes/hero_take_damage.h"
 #include "play/run/game_play_load_character.h"
 #include "play/run/run_ending.h"
@@ -22,7 +24,7 @@ constexpr float kFastSpeed = 1.5F;
 constexpr float kTestSpeed = 5;
 
 // One line for each difficulty up to the chosen one, since each adds to those below.
-[[maybe_unused]] std::string DescribeUpTo(GameLevel chosen) {
+std::string DescribeUpTo(GameLevel chosen) {
   std::string text;
   for (const GameLevel level : EnumValues<GameLevel>()) {
     if (level > chosen) break;
@@ -36,11 +38,12 @@ constexpr float kTestSpeed = 5;
 
 REGISTER(GamePlay_Controller);
 
-void GamePlay_Controller::EndGame(bool /*victory*/) {
+void GamePlay_Controller::EndGame(bool victory) {
   if (std::exchange(ended, true)) return;
   TimeGame::SetTimeScalePauseGame(0);
   soundTrack.Stop();
   AudioManager::PlayMusicStatic(AudioPackClip());
+  EndRun(victory);
 }
 
 SceneObject* GamePlay_Controller::OpenAndReturnBoard(const std::string& boardName) {
@@ -78,7 +81,16 @@ void GamePlay_Controller::OnWake() {
   EquipmentValues::CaculateData();
 }
 
-void GamePlay_Controller::OnStart() { PlaySoundTrack(false); }
+void GamePlay_Controller::OnStart() {
+  PlaySoundTrack(false);
+  const GameSetup& setup = GameSetup::Current();
+  if (setup.gameMode != GameMode::normal) return;
+  if (setup.gameLevel == GameLevel::normal) {
+    GameAnalytics::LogEventPlayGame(setup.stageSelected);
+  } else if (auto* board = OpenBoardAs<BoardDescribeLevel>("BoardDescribeLevel")) {
+    board->Setup(DescribeUpTo(setup.gameLevel));
+  }
+}
 
 Routine GamePlay_Controller::IESoundTrack() {
   while (!soundTracks.empty()) {
