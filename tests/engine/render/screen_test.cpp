@@ -1,0 +1,116 @@
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "platform/files.h"
+#include "support/engine_test.h"
+
+namespace tf {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255};
+constexpr Pixel kBlue{0, 0, 255, 255};
+constexpr Pixel kNothing{0, 0, 0, 255};
+
+MATCHER_P(Looks, wanted, "") {
+  *result_listener << fmt::format("{} {} {}", arg.r, arg.g, arg.b);
+  return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= 3;
+}
+
+struct Sketch : Renderer {
+  std::function<void(DrawList&)> draw;
+
+  void Draw(DrawList& list) override { draw(list); }
+};
+
+/// Draws through real GL, ten pixels to a world unit.
+class Drawing : public EngineTest {
+ protected:
+  SceneObject& Square(std::string_view fields, std::string_view object = "") {
+    return Make(fmt::format("{{SpriteRenderer: {{sprite: common/white, {}}}, {}}}", fields, object));
+  }
+
+  Pixel At(Vec2 point) { return screen.Capture(113, 200).At(ToInt(56.5F + point.x * 10), ToInt(100 - point.y * 10)); }
+
+  std::unique_ptr<Window> window = std::move(*Window::Open(Window::Mode::offscreen));
+  Screen screen;
+};
+
+TEST_F(Drawing, GoesByOrderThenDepthThenTree) {
+  SceneObject& red = Square("color: red");
+  SceneObject& blue = Square("color: blue");
+  EXPECT_THAT(At({}), Looks(kBlue));
+  blue.SetDepth(1);
+  EXPECT_THAT(At({}), Looks(kRed));
+  blue.Get<Renderer>()->order = *DrawOrder::Parse("enemies+1");
+  EXPECT_THAT(At({}), Looks(kBlue));
+  blue.SetDepth(501);
+  EXPECT_THAT(At({}), Looks(kRed));
+  red.Get<Renderer>()->SetEnabled(false);
+  EXPECT_THAT(At({}), Looks(kNothing));
+}
+
+TEST_F(Drawing, TheInterfaceStaysPutWhileTheFieldsCameraMoves) {
+  const Camera& camera = *Make("{Camera: {halfHeight: 20}, position: [100, 0]}").Get<Camera>();
+  Square("color: red", "position: [104, 8]");
+  Square("color: blue, order: interface", "position: [-3, -3]");
+  EXPECT_THAT(At({2, 4}), Looks(kRed));
+  EXPECT_THAT(At({-3, -3}), Looks(kBlue));
+  EXPECT_EQ(camera.ScreenToWorld({1080, 0}), Vec2(111.25F, -20));
+}
+
+TEST_F(Drawing, MaterialsColourWithoutBreakingTheBatch) {
+  const std::pair<const char*, Pixel> kCases[] = {
+      {"color: '#ff000080'", {128, 0, 127}},
+      {"color: red, material: glow", {255, 0, 255}},
+      {"color: clear, material: {added: white}", kBlue},
+      {"material: {tint: lime}, color: red", {0x8f, 0, 0}}};
+  Square("color: blue, fit: tiled, size: [4000, 4000], order: ground");
+  for (int i = 0; i < Count(kCases); ++i) {
+    Square(kCases[i].first, fmt::format("position: [0, {}]", 2 * i));
+    EXPECT_THAT(At(Vec2(0, 2 * i)), Looks(kCases[i].second)) << kCases[i].first;
+  }
+  EXPECT_THAT(At({5.4F, -9.8F}), Looks(kBlue));
+  EXPECT_EQ(screen.drawCalls(), 1);
+}
+
+TEST_F(Drawing, APictureFromAPngGreysFlashesAndWrapsRound) {
+  const TemporaryFolder folder;
+  Bitmap flag(384, 384, kRed);
+  flag.Paste(Bitmap(192, 192, kBlue), 192, 0);
+  ASSERT_TRUE(flag.SavePng(folder.path() / "flag.png"));
+  const std::string bytes = *Files::Read(folder.path() / "flag.png");
+  EXPECT_FALSE(Sprite::FromPng(bytes.substr(0, bytes.size() / 2)));
+
+  auto& renderer = *Square("").Get<SpriteRenderer>();
+  renderer.sprite = Sprite::FromPng(bytes);
+  EXPECT_THAT(At({1, 1}), Looks(kBlue));
+  renderer.material.offset = {-2.5F, 0};
+  EXPECT_THAT(At({1, 1}), Looks(kRed));
+  EXPECT_THAT(At({-1, 1}), Looks(kBlue));
+  renderer.material.SetColor("_Black", {0.4F, 0.4F, 0.4F, 0.4F});
+  EXPECT_THAT(At({1, 1}), Looks(Pixel{255, 102, 102}));
+  renderer.material = {};
+  renderer.material.SetFloat("_EffectAmount", 1);
+  EXPECT_THAT(At({-1, -1}), Looks(Pixel{77, 77, 77}));
+}
+
+TEST_F(Drawing, ClipsNestAndALaterWriteReachesTheDevice) {
+  Texture glyphs(kPageSize, kPageSize);
+  World::Create("sketch").Add<Sketch>().draw = [&](DrawList& list) {
+    list.PushClip({{0, -9}, {9, 9}});
+    list.PushClip({{-9, 0}, {9, 9}});
+    list.DrawTexture(glyphs, {{10, 110}, {74, 174}}, {{-3, -3}, {3, 3}}, {}, {});
+    list.PopClip();
+    list.PopClip();
+  };
+  EXPECT_THAT(At({1, 1}), Looks(kNothing));
+  glyphs.Write(10, 110, Bitmap(64, 64, kRed));
+  glyphs.Write(500, 900, Bitmap(8, 8, kBlue));
+  EXPECT_THAT(At({1, 1}), Looks(kRed));
+  EXPECT_THAT(At({-1, 1}), Looks(kNothing));
+  EXPECT_THAT(At({1, -1}), Looks(kNothing));
+}
+
+}  // namespace
+
+}  // namespace tf

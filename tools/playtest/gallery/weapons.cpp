@@ -1,0 +1,59 @@
+#include "core/util/enum_names.h"
+#include "play/combat/base_data.h"
+#include "play/run/game_play_data.h"
+#include "playtest/quiet_field.h"
+#include "playtest/scenario.h"
+
+namespace tf {
+namespace {
+
+constexpr int kCrowd = 26;
+
+/// Takes the talent to `level` among beetles too tough to die.
+void ShowWeapon(Photographer& game, TalentID talent, int level, float seconds) {
+  StartQuietField(game);
+  for (int i = 0; i < kCrowd; ++i) {
+    const Vec2 place = Direction(137.5F * static_cast<float>(i)) * (3.5F + 0.25F * static_cast<float>(i));
+    auto& data = *PlaceOnField("enemies/beetle", place).Get<Base_Data>();
+    data.SetHpCurrent(data.maxHp *= 1000);
+  }
+  game.Step();
+  for (int i = 0; i < level; ++i) GamePlay_Data::AddTalent(talent);
+  game.StepSeconds(seconds);
+  game.Shoot();
+}
+
+bool AddScenarios() {
+  // Each with the moment at which it shows best.
+  constexpr std::pair<TalentID, float> kWeapons[] = {
+      {TalentID::magnetic, 0.9F},  {TalentID::sawBlade, 0.8F},    {TalentID::oilBottle, 1.4F},  {TalentID::lightning, 0.22F},
+      {TalentID::slashVortex, 0.7F}, {TalentID::axe, 1},          {TalentID::blackHole, 1.2F},  {TalentID::drillShot, 0.45F},
+      {TalentID::mines, 1.9F},     {TalentID::rocket, 1.6F},      {TalentID::laserVortex, 0.7F}, {TalentID::earthquake, 0.2F}};
+  for (const auto& [talent, seconds] : kWeapons) {
+    for (int level : {1, 6}) {
+      Photographer::Add(fmt::format("weapons/{}-{}", EnumName(talent), level),
+                        [=](Photographer& game) { ShowWeapon(game, talent, level, seconds); });
+    }
+  }
+  return true;
+}
+
+const bool kAdded = AddScenarios();
+
+}  // namespace
+
+SCENARIO("weapons/effects") {
+  StartQuietField(game);
+  constexpr std::string_view kEffects[] = {"impact", "impact_energy", "impact_hostile", "muzzle_flash", "explosion_small", "explosion",
+      "explosion_hostile", "explosion_large", "death", "death_green", "death_ice", "sparkle", "dust", "smoke", "heal", "freeze",
+      "shock_ring", "shock_ring_hostile", "danger_ring"};
+  for (int i = 0; i < Count(kEffects); ++i) {
+    PlaceOnField(fmt::format("play/effects/{}", kEffects[i]), Vec2(i % 4, -(i / 4)) * 2.7F + Vec2(-4, 6.7F));
+  }
+  game.Step(5);
+  game.Shoot("early");
+  game.Step(9);
+  game.Shoot("late");
+}
+
+}  // namespace tf
