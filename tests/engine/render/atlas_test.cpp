@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "engine/render/atlas.h"
+#include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/texture_page.h"
 #include "support/engine_test.h"
@@ -42,8 +43,10 @@ class AtlasBuilder : public testing::Test {
 };
 
 TEST_F(AtlasBuilder, MeasuresSpritesInWorldUnitsFromTheirPivots) {
-  Draw("bug", R"x(fill="url(#red)")x", R"(<g id="red" data-pivot="64 -32"><rect x="64" y="-64" width="128" height="32"/></g>)");
-  Draw("ui/panel", R"(data-units="canvas" data-box="0 0 192 96" data-slice="48 24 0 0")", R"(<rect width="192" height="96" opacity=".5"/>)");
+  Draw("bug", R"x(fill="url(#red)")x",
+       R"(<g id="red" data-pivot="64 -32"><rect x="64" y="-64" width="128" height="32"/></g>)");
+  Draw("ui/panel", R"(data-units="canvas" data-box="0 0 192 96" data-slice="48 24 0 0")",
+       R"(<rect width="192" height="96" opacity=".5"/>)");
   Build();
 
   const Sprite leg = Built("bug/red");
