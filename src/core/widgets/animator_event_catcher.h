@@ -11,6 +11,13 @@ class AnimatorEventCatcher : public Component {
  public:
   tf::Event<const std::string&> Event;
 
+  /// Calls `handler` at each event of that name.
+  void Listen(std::string eventName, Callback<> handler) {
+    Event.Add(kNoOwner, [wanted = std::move(eventName), handler = std::move(handler)](const std::string& fired) {
+      if (fired == wanted) handler();
+    });
+  }
+
   void FireEvent(const std::string& eventName) { Event(eventName); }
   void Off() { Object().SetActive(false); }
 

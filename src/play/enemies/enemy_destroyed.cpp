@@ -3,6 +3,7 @@
 #include "core/pools/pooling_manager.h"
 #include "core/sound/audio_manager.h"
 #include "core/util/weighted_pick.h"
+#include "engine/animation/skeleton.h"
 #include "engine/content/register.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
@@ -32,6 +33,13 @@ void Enemy_Destroyed::OnWake() {
     CountQuestKill();
     Run(IEDestroyed());
   });
+}
+
+void Enemy_Destroyed::OnObjectDestroyed() {
+  if (auto* skeleton = GetInChildren<Skeleton>()) {
+    skeleton->SetEmpty(1);
+    skeleton->SetEmpty(2);
+  }
 }
 
 Routine Enemy_Destroyed::IEDestroyed() {

@@ -16,7 +16,7 @@ struct DiamondStruct {
 };
 
 /// An enemy's death: at the end of the frame of its knock-down it bursts, drops what it drops and goes to its pool.
-class Enemy_Destroyed : public Component {
+class Enemy_Destroyed : public Component, public IObjectDestroyed {
  public:
   Template explosiveSource;
   Optional<Template> ancientCoinItemSource;
@@ -27,6 +27,8 @@ class Enemy_Destroyed : public Component {
 
   /// Empty when no gem has any weight.
   Template GetDiamondSource() const;
+  /// Drops any attack under way, which would otherwise strike in the next life.
+  void OnObjectDestroyed() override;
 
  protected:
   virtual SceneObject* SpawnDestroyExplosive();

@@ -10,7 +10,6 @@
 namespace tf {
 namespace {
 
-constexpr int kPercentHiddenAtFirst = 60;
 constexpr int kShortestFirstWait = 8;
 constexpr int kFirstWaitLimit = 30;
 constexpr int kItemsThatBlock = 2;
@@ -30,7 +29,7 @@ void ItemBox::TakeDamage(Damager /*damager*/) {
 }
 
 void ItemBox::OnWake() {
-  if (Random::Range(0, 100) >= kPercentHiddenAtFirst) return;
+  if (Random::Range(0, 100) >= percentHiddenAtFirst) return;
   Activate(false);
   Run(IEReload(static_cast<float>(Random::Range(kShortestFirstWait, kFirstWaitLimit))));
 }

@@ -24,6 +24,8 @@ class ItemBox : public Component, public IDamageable, public IVisible {
   Optional<Template> equipmentItemSource;
   std::vector<ItemSpawn> itemsSource;
   float timeReload = 50;
+  /// How likely it is to be away when the run begins.
+  int percentHiddenAtFirst = 60;
 
   void TakeDamage(Damager damager) override;
   bool IsVisible() const override { return col->IsEnabled(); }
@@ -37,7 +39,7 @@ class ItemBox : public Component, public IDamageable, public IVisible {
   /// Released and not yet used.
   int itemsLying = 0;
 
-  DESCRIBE(ItemBox, Component, body, col, explosiveSource, equipmentItemSource, itemsSource, timeReload)
+  DESCRIBE(ItemBox, Component, body, col, explosiveSource, equipmentItemSource, itemsSource, timeReload, percentHiddenAtFirst)
 };
 
 }  // namespace tf
