@@ -1,0 +1,90 @@
+#include <sys/resource.h>
+
+#include <chrono>
+#include <numeric>
+
+#include "core/catalogue/talent_database.h"
+#include "engine/math/random.h"
+#include "play/combat/base_data.h"
+#include "play/heroes/hero_take_damage.h"
+#include "play/run/game_play_data.h"
+#include "play/run/game_play_load_character.h"
+#include "play/run/game_play_spawn_enemies.h"
+#include "playtest/commands/play_options.h"
+#include "playtest/quiet_field.h"
+
+namespace tf {
+namespace {
+
+constexpr int kFrames = 1500;
+constexpr int kTopTalentLevel = 6;
+constexpr float kAreaPerEnemy = 1.2F;
+constexpr float kGoldenAngle = 137.50777F;
+constexpr std::array kWeapons = {TalentID::raphenAttack, TalentID::sawBlade,  TalentID::magnetic,
+                                 TalentID::lightning,    TalentID::oilBottle, TalentID::drillShot};
+constexpr std::array kChasers = {"enemies/beetle", "enemies/ant", "enemies/spider", "enemies/grub"};
+
+/// The i-th point of a spiral that gives each point the same area.
+Vec2 Spiral(int i) {
+  const auto turn = static_cast<float>(i + 4);
+  return Direction(turn * kGoldenAngle) * std::sqrt(turn * kAreaPerEnemy / kPi);
+}
+
+int64_t PeakRssMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024;
+}
+
+class HordeCommand : public Command {
+  std::vector<Argument> Arguments() override {
+    return options.With({{"--enemies", &enemies, "How many chasers are kept alive"}});
+  }
+
+  Report Run() override {
+    Driver game(options.driver);
+    StartQuietField(game);
+    SceneObject& hero = *GamePlay_LoadCharacter::CurrentHero();
+    hero.Get<Hero_TakeDamage>()->isUnDead = true;
+    // A level-up would pause the game.
+    GamePlay_Data::Instance->onLevelChanged.Clear();
+    for (const TalentID weapon : kWeapons) {
+      for (int level = 0; level < kTopTalentLevel; ++level) GamePlay_Data::AddTalent(weapon);
+    }
+    for (int i = 0; i < enemies; ++i) PlaceOnField(Random::Pick(kChasers), Spiral(i));
+
+    std::vector<double> frameMs;
+    for (int frame = 0; frame < kFrames; ++frame) frameMs.push_back(TimeFrame(game, hero));
+    std::ranges::sort(frameMs);
+
+    const int64_t peakRssMb = PeakRssMb();
+    game.Capture();
+    options.Shoot(game, "horde");
+    return {
+        {"enemies", int64_t{enemies}},
+        {"kills", int64_t{GamePlay_Data::CountEnemiesKilled()}},
+        {"frameMsMean", std::reduce(frameMs.begin(), frameMs.end()) / kFrames},
+        {"frameMsP99", frameMs[kFrames * 99 / 100]},
+        {"drawCalls", int64_t{game.drawCalls()}},
+        {"peakRssMb", peakRssMb},
+    };
+  }
+
+  // Replacing the fallen is part of the frame, as it is the spawner's work in a run.
+  double TimeFrame(Driver& game, const SceneObject& hero) const {
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = Count(GamePlay_SpawnEnemies::Instance->enemiesActivate); i < enemies; ++i) {
+      PlaceOnField(Random::Pick(kChasers), hero.Position() + Direction(Random::Angle()) * Length(Spiral(enemies)));
+    }
+    game.Step();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+  }
+
+  PlayOptions options;
+  int enemies = 1000;
+};
+
+PLAYTEST_COMMAND(HordeCommand, "horde", "Time the play scene with a crowd round an undying hero");
+
+}  // namespace
+}  // namespace tf
