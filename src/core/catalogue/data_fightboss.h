@@ -2,6 +2,7 @@
 
 #include "core/catalogue/data_spawn_enemies.h"
 #include "core/catalogue/gift.h"
+#include "core/language/language_manager.h"
 
 namespace tf {
 
@@ -12,7 +13,7 @@ class DataFightboss : public Record {
   RecordRef<DataSpawnEnemies> dataSpawn;
   Template bossPreview;
   std::vector<GiftPack> giftPacks;
-  std::string bossName;
+  TextKey bossName;
 
   /// The boss's own level, which every win raises.
   int levelBoss() const;
