@@ -9,8 +9,11 @@ namespace {
 constexpr int kGlyphPages = 1;
 constexpr float kLeastResolutionScale = 0.25F;
 
+constexpr std::array kQualityScales{0.6F, 0.8F, 1.0F};
+
 struct Resolution {
   float scale = 1;
+  float qualityScale = 1;
 };
 
 glm::vec4 Edges(const Rect& rect) { return {rect.min, rect.max}; }
@@ -20,7 +23,8 @@ glm::vec4 Edges(const Rect& rect) { return {rect.min, rect.max}; }
 Screen::Screen() : device(Atlas::Shipped().pageCount + kGlyphPages) {}
 
 void Screen::SetResolutionScale(float scale) { Global<Resolution>().scale = std::clamp(scale, kLeastResolutionScale, 1.0F); }
-float Screen::ResolutionScale() { return Global<Resolution>().scale; }
+void Screen::SetQualityLevel(int level) { Global<Resolution>().qualityScale = kQualityScales.at(level); }
+float Screen::ResolutionScale() { return Global<Resolution>().scale * Global<Resolution>().qualityScale; }
 
 void Screen::Show(const Viewport& viewport) {
   const glm::ivec2 size(viewport.width, viewport.height);

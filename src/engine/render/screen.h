@@ -13,6 +13,8 @@ class Screen {
 
   /// Draws at `scale` (at most 1) of the viewport's size from now on, and stretches the result.
   static void SetResolutionScale(float scale);
+  /// From 0, low, to 2. The lower levels take a further share off the resolution.
+  static void SetQualityLevel(int level);
   static float ResolutionScale();
 
   /// Draws a frame into the window, ready to be presented.

@@ -1,0 +1,110 @@
+#include "core/boards/board_uis.h"
+#include "core/save/game_datas.h"
+#include "core/save/quest_value.h"
+#include "core/scenes/loading_manager.h"
+#include "playtest/scenario.h"
+
+namespace tf {
+namespace {
+
+/// Opens the menu with every stage below `stage` won, and nothing else on the screen.
+void OpenMenu(Photographer& game, int stage, int starsEach = 2) {
+  GameDatas::SetStageCurrent(stage);
+  for (int won = 1; won < stage; ++won) GameDatas::SetStarStage(won, starsEach);
+  for (int zone = 2; zone <= GameDatas::GetZoneOfStage(stage - 1); ++zone) GameDatas::ClaimZone(zone);
+  GameDatas::SetGold(24'500);
+  GameDatas::SetGem(3200);
+  GameDatas::SetAncientCoin(14);
+  GameDatas::SetPlayerExp(900);
+  game.StartAt(std::string(kMenuScene));
+  game.Step();
+  Board_UIs::Instance->CloseBoard();
+  game.StepSeconds(2);
+}
+
+void TapAndShoot(Photographer& game, std::string_view control, const std::string& label = {}, float seconds = 1) {
+  game.Tap(control);
+  game.StepSeconds(seconds);
+  game.Shoot(label);
+}
+
+}  // namespace
+
+SCENARIO("menu/map") {
+  OpenMenu(game, 3);
+  game.Shoot();
+  TapAndShoot(game, "Stage2", "select-level");
+}
+
+SCENARIO("menu/map-barrier") {
+  OpenMenu(game, 11, 1);
+  game.Shoot();
+  TapAndShoot(game, "barrier", "popup");
+}
+
+SCENARIO("menu/map-zone") {
+  OpenMenu(game, 16, 3);
+  game.Shoot();
+  TapAndShoot(game, "barrier", "reward", 2);
+}
+
+SCENARIO("menu/modes") {
+  OpenMenu(game, 5);
+  TapAndShoot(game, "ButtonEndless", "endless");
+  game.PressKey(Key::escape);
+  TapAndShoot(game, "ButtonFightboss", "boss-fight");
+}
+
+SCENARIO("menu/shop") {
+  OpenMenu(game, 3);
+  TapAndShoot(game, "ButtonShop");
+  TapAndShoot(game, "EliteChest/BuyTen", "chest", 3);
+  game.Tap("Continue");
+  TapAndShoot(game, "GoldPack2/Buy", "gold", 0.5F);
+  TapAndShoot(game, "GemCounter", "board", 2);
+}
+
+SCENARIO("menu/upgrades") {
+  GameDatas::SetLevelGeneralUpgrade(3);
+  GameDatas::SetNodeGeneralUpgrade(1);
+  GameDatas::SetLevelSpecialUpgrade(3);
+  OpenMenu(game, 3);
+  TapAndShoot(game, "ButtonUpgrades");
+  TapAndShoot(game, "Level3/Health", "general");
+  game.Tap("GeneralPopup/Buy");
+  TapAndShoot(game, "Level5/Special", "special");
+  TapAndShoot(game, "ButtonVehicles", "vehicles");
+}
+
+SCENARIO("menu/rewards") {
+  QuestValue::SetCountKillEnemies(1800);
+  GameDatas::SetDayClaimDailyGift(3);
+  GameDatas::SetIndexAdsReward(2);
+  OpenMenu(game, 3);
+  game.Tap("ButtonQuests");
+  TapAndShoot(game, "QuestRow/Claim", "quests", 3);
+  TapAndShoot(game, "ButtonTabbattle", "quests-battle");
+  game.PressKey(Key::escape);
+  TapAndShoot(game, "ButtonDailyGift", "daily-gift");
+  game.PressKey(Key::escape);
+  TapAndShoot(game, "ButtonLadder", "ladder");
+}
+
+SCENARIO("menu/reminder") {
+  GameDatas::remindUpgradeHero = true;
+  OpenMenu(game, 3);
+  game.Shoot();
+}
+
+SCENARIO("menu/settings") {
+  OpenMenu(game, 3);
+  TapAndShoot(game, "ButtonSettings");
+  for (const auto& [control, label] : {std::pair("Language", "language"), {"Feedback", "feedback"}, {"Rate", "rate-store"}}) {
+    TapAndShoot(game, control, label);
+    game.PressKey(Key::escape);
+  }
+  Board_UIs::Instance->OpenBoard("BoardRate");
+  TapAndShoot(game, "BoardRate/Star4", "rate");
+}
+
+}  // namespace tf
