@@ -9,6 +9,7 @@
 #include "core/notices/game_purchaser.h"
 #include "core/save/game_datas.h"
 #include "core/util/text_utils.h"
+#include "core/util/weighted_pick.h"
 #include "engine/content/register.h"
 #include "engine/math/random.h"
 #include "engine/ui/format.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/catalogue/general_upgrade_database.h"
+#include "engine/scene/callback.h"
 
 namespace tf {
 
@@ -19,7 +20,7 @@ class UpgradePrice {
   struct Currency {
     std::string_view icon;
     int (*balance)();
-    std::function<void(int, const Callback<>&)> spend;
+    void (*spend)(int, const Callback<>&);
   };
 
   /// None for a level that is not for sale.
