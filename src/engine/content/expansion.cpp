@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/math/numbers.h"
 #include "engine/scene/global.h"
 
 namespace tf {
@@ -71,6 +72,17 @@ Node ExpandBase(const Node& path, const Node& arguments) {
                                                            : ExpandDocument(*base, arguments);
 }
 
+Node TakeDeclared(Node& arguments, const Node& basePath) {
+  Node taken = EmptyLike(arguments);
+  const Document* base = Global<Library>().Find(basePath.text);
+  const Node* params = base ? base->written->Find("params") : nullptr;
+  if (!params) return taken;
+  const auto isDeclared = [params](const Node& argument) { return params->Find(argument.key) != nullptr; };
+  std::ranges::copy_if(arguments.items, std::back_inserter(taken.items), isDeclared);
+  std::erase_if(arguments.items, isDeclared);
+  return taken;
+}
+
 // `arguments` are those that a document was given and does not declare: they go on to its base.
 Node ExpandMap(const Node& node, const Scope& scope, Node arguments) {
   const Node* extends = node.Find("extends");
@@ -85,8 +97,11 @@ Node ExpandMap(const Node& node, const Scope& scope, Node arguments) {
   }
   Node merged{Node::Kind::map};
   const Node bases = Expand(*extends, scope);
-  // Of several bases, the first takes the arguments.
-  for (const Node* base : bases.AsList()) Merge(merged, ExpandBase(*base, std::exchange(arguments, {})));
+  // Of several bases, each later one takes the arguments that it declares, and the first takes the rest.
+  const std::vector<const Node*> paths = bases.AsList();
+  std::vector<Node> shares(paths.size());
+  for (int i = Count(paths) - 1; i >= 0; --i) shares[i] = i > 0 ? TakeDeclared(arguments, *paths[i]) : arguments;
+  for (int i = 0; i < Count(paths); ++i) Merge(merged, ExpandBase(*paths[i], shares[i]));
   Merge(merged, ExpandItems(node, scope));
   return merged;
 }

@@ -40,8 +40,9 @@ void ChestShopItem::Buy(int count, int price) {
 
 void ChestShopItem::Claim(int count) {
   std::vector<PopupChestEquipment::Item> items;
-  for (int i = 0; i < count; ++i) {
-    const EquipmentDatabase* kind = Random::Pick(ResourcesData::GetEquipmentDatabases());
+  const auto& kinds = ResourcesData::GetEquipmentDatabases();
+  while (Count(items) < count && !kinds.empty()) {
+    const EquipmentDatabase* kind = Random::Pick(kinds);
     items.push_back({kind, kind->GetEquipmentProperty(kind->Grant(GetRankRandom()))});
   }
   if (auto* popup = Popup_UIs::OpenPopup<PopupChestEquipment>("PopupChestEquipment")) popup->Setup(std::move(items), vip);
