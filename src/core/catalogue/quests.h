@@ -27,7 +27,8 @@ struct QuestCompleteAllData : CounterQuestData<QuestValue::countCompleteAll, Que
   DESCRIBE(QuestCompleteAllData, QuestData)
 };
 
-struct QuestEarnCrystalData : CounterQuestData<QuestValue::countEarnCrystalQuest, QuestValue::SetCountEarnCrystalQuest> {
+struct QuestEarnCrystalData
+    : CounterQuestData<QuestValue::countEarnCrystalQuest, QuestValue::SetCountEarnCrystalQuest> {
   QuestEarnCrystalData() : CounterQuestData("describe_quest_countEarnCrystal") {}
   DESCRIBE(QuestEarnCrystalData, QuestData)
 };
@@ -52,7 +53,8 @@ struct QuestUseCrystalData : CounterQuestData<QuestValue::countUseCrystal, Quest
   DESCRIBE(QuestUseCrystalData, QuestData)
 };
 
-struct QuestWinContinuousStageData : CounterQuestData<QuestValue::countWinContinuousStage, QuestValue::SetCountWinContinuousStage> {
+struct QuestWinContinuousStageData
+    : CounterQuestData<QuestValue::countWinContinuousStage, QuestValue::SetCountWinContinuousStage> {
   QuestWinContinuousStageData() : CounterQuestData("describe_quest_countWinContinuousStage") {}
   DESCRIBE(QuestWinContinuousStageData, QuestData)
 };

@@ -22,7 +22,9 @@ glm::vec4 Edges(const Rect& rect) { return {rect.min, rect.max}; }
 
 Screen::Screen() : device(Atlas::Shipped().pageCount + kGlyphPages) {}
 
-void Screen::SetResolutionScale(float scale) { Global<Resolution>().scale = std::clamp(scale, kLeastResolutionScale, 1.0F); }
+void Screen::SetResolutionScale(float scale) {
+  Global<Resolution>().scale = std::clamp(scale, kLeastResolutionScale, 1.0F);
+}
 void Screen::SetQualityLevel(int level) { Global<Resolution>().qualityScale = kQualityScales.at(level); }
 float Screen::ResolutionScale() { return Global<Resolution>().scale * Global<Resolution>().qualityScale; }
 
@@ -46,7 +48,8 @@ void Screen::DrawFrame(glm::ivec2 size) {
     painter.Paint(subject, size.y, list);
     std::vector<GlRun> runs;
     for (const DrawList::Run& run : list.runs()) {
-      runs.push_back({&run.texture->Upload(device), run.clip ? std::optional(Edges(*run.clip)) : std::nullopt, run.quadCount});
+      runs.push_back(
+          {&run.texture->Upload(device), run.clip ? std::optional(Edges(*run.clip)) : std::nullopt, run.quadCount});
     }
     device.Draw(list.vertices(), runs, Edges(Camera::ViewOf(subject)));
   }

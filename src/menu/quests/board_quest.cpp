@@ -26,7 +26,8 @@ std::vector<const QuestData*> QuestGenerator::Quests() const {
 void QuestGenerator::Generate() {
   std::vector<const QuestData*> quests = Quests();
   for (const QuestData* quest : quests) quest->CheckQuest();
-  std::ranges::stable_sort(quests, {}, [](const QuestData* quest) { return std::pair(!quest->canClaim(), !quest->canClaimByAds()); });
+  std::ranges::stable_sort(
+      quests, {}, [](const QuestData* quest) { return std::pair(!quest->canClaim(), !quest->canClaimByAds()); });
 
   rows.Clear();
   rows = {questItemSource, questParent};
@@ -37,7 +38,9 @@ void QuestGenerator::Generate() {
 
 bool QuestGenerator::HasQuestClaimable() const { return std::ranges::any_of(Quests(), &QuestData::canClaim); }
 
-bool QuestGenerator::NoticeActivate() { return HasQuestClaimable() || std::ranges::any_of(Quests(), &QuestData::canClaimByAds); }
+bool QuestGenerator::NoticeActivate() {
+  return HasQuestClaimable() || std::ranges::any_of(Quests(), &QuestData::canClaimByAds);
+}
 
 void ButtonTab::Activate(bool value) { Get<Image>()->sprite = sprites[value ? 0 : 1]; }
 

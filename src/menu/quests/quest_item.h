@@ -28,7 +28,8 @@ class QuestItem : public Component {
 
   const QuestData* questData = nullptr;
 
-  DESCRIBE(QuestItem, Component, describeText, progressText, progress, rewardList, buttonClaim, buttonClaimByAds, Claim, ClaimByAds)
+  DESCRIBE(QuestItem, Component, describeText, progressText, progress, rewardList, buttonClaim, buttonClaimByAds, Claim,
+           ClaimByAds)
 };
 
 }  // namespace tf

@@ -32,7 +32,9 @@ void AdsRewardItem::Setup(ItemState state) {
   orderText->Object().SetActive(state != ItemState::locked);
 }
 
-void AdsRewardItem::WatchVideo() { AdManager::Instance()->ShowRewardEvent({this, &AdsRewardItem::OnVideoWatched}, "AdsRewardItem"); }
+void AdsRewardItem::WatchVideo() {
+  AdManager::Instance()->ShowRewardEvent({this, &AdsRewardItem::OnVideoWatched}, "AdsRewardItem");
+}
 
 void AdsRewardItem::OnVideoWatched() {
   ClaimGifts(GiftsOf(giftPacks), Object());
@@ -58,7 +60,9 @@ void BoardAdsReward::OnWake() {
   adsRewardNodes = Object().GetAllInChildren<AdsRewardNode>();
 }
 
-void BoardAdsReward::OnStart() { EventDispatcher::AddEvent(EventID::IndexAdsRewardChanged, this, &BoardAdsReward::Setup); }
+void BoardAdsReward::OnStart() {
+  EventDispatcher::AddEvent(EventID::IndexAdsRewardChanged, this, &BoardAdsReward::Setup);
+}
 
 void BoardAdsReward::Setup() {
   const bool open = IsOpen();

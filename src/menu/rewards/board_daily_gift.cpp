@@ -22,15 +22,20 @@ REGISTER(BoardDailyGift, DailyGiftItem);
 
 bool BoardDailyGift::IsWaiting() { return Clock::Now() >= GameDatas::timeTargetDailyGift(); }
 
-void BoardDailyGift::OnStart() { EventDispatcher::AddEvent(EventID::TimeTargetDailyGiftChanged, this, &BoardDailyGift::TimeSetup); }
+void BoardDailyGift::OnStart() {
+  EventDispatcher::AddEvent(EventID::TimeTargetDailyGiftChanged, this, &BoardDailyGift::TimeSetup);
+}
 
 void BoardDailyGift::TimeSetup() {
   const TimeSpan left = GameDatas::timeTargetDailyGift() - Clock::Now();
   timer->Object().SetActive(left.ticks > 0);
-  timer->Action(left, {this, &BoardDailyGift::ShowTimeLeft}, {this, [] { EventDispatcher::PostEvent(EventID::TimeTargetDailyGiftChanged); }});
+  timer->Action(left, {this, &BoardDailyGift::ShowTimeLeft},
+                {this, [] { EventDispatcher::PostEvent(EventID::TimeTargetDailyGiftChanged); }});
 }
 
-void BoardDailyGift::ShowTimeLeft(TimeSpan left) { timeText->text = Format("{0}: {1}", LanguageManager::GetText("claim_reward_after"), GameExtension::Display(left)); }
+void BoardDailyGift::ShowTimeLeft(TimeSpan left) {
+  timeText->text = Format("{0}: {1}", LanguageManager::GetText("claim_reward_after"), GameExtension::Display(left));
+}
 
 void DailyGiftItem::OnStart() {
   EventDispatcher::AddEvent(EventID::TimeTargetDailyGiftChanged, this, &DailyGiftItem::Setup);

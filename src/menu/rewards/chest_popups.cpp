@@ -12,7 +12,8 @@ void ChestPopup::OnWake() {
   for (Skeleton* chest : Object().GetAllInChildren<Skeleton>(Inactive::include)) {
     chest->onComplete.Add(this, &ChestPopup::OnAnimationComplete);
     // A chest's animation names its events after the sounds that it makes.
-    chest->onEvent.Add(this, [](const std::string&, const std::string& event) { AudioManager::PlaySoundStatic(event); });
+    chest->onEvent.Add(this,
+                       [](const std::string&, const std::string& event) { AudioManager::PlaySoundStatic(event); });
   }
 }
 

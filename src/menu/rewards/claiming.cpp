@@ -17,7 +17,8 @@ void ClaimGifts(const Gifts& gifts, SceneObject& from) {
 Routine CountDownToReset(Ref<Text> label, DateTime target) {
   for (DateTime now = Clock::Now(); now < target; now = now.AddSeconds(1)) {
     const TimeSpan left = target - now;
-    label->text = Format("{3}: {0:D2}:{1:D2}:{2:D2}", left.hours(), left.minutes(), left.seconds(), LanguageManager::GetText("reset"));
+    label->text = Format("{3}: {0:D2}:{1:D2}:{2:D2}", left.hours(), left.minutes(), left.seconds(),
+                         LanguageManager::GetText("reset"));
     co_await Seconds(1);
   }
 }

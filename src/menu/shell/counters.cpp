@@ -39,7 +39,9 @@ void Gem::OnUpdate() {
 AncientCoin::AncientCoin() : CurrencyCounter(GameDatas::AncientCoin, EventID::AncientCoinChanged) {}
 
 void AncientCoin::ShowInfo() {
-  GameNotice::PushNotice(Format(LanguageManager::GetText("notice_ancientCoin"), GameExtension::ToColor(kBossCoinPercentage, TextColor::percentageColor), TextIcon::ancientCoin));
+  GameNotice::PushNotice(Format(LanguageManager::GetText("notice_ancientCoin"),
+                                GameExtension::ToColor(kBossCoinPercentage, TextColor::percentageColor),
+                                TextIcon::ancientCoin));
 }
 
 }  // namespace tf

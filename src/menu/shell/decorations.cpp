@@ -40,6 +40,8 @@ void BackgroundSlide::OnLateUpdate() {
   image->SetMainOffset(glm::fract(image->mainOffset() + direction * Time::kRealDelta));
 }
 
-void VersionDisplay::OnStart() { Get<Text>()->text = Format(LanguageManager::GetText("menu_version"), Device::ApplicationVersion()); }
+void VersionDisplay::OnStart() {
+  Get<Text>()->text = Format(LanguageManager::GetText("menu_version"), Device::ApplicationVersion());
+}
 
 }  // namespace tf

@@ -67,7 +67,8 @@ void GameMenu_Controller::PopQuest() {
 
 void GameMenu_Controller::PopRemindUpgrade() {
   if (!GameDatas::remindUpgradeHero || GameDatas::StageCurrent() <= 1) return;
-  if (auto* popup = Popup_UIs::OpenPopup<PopupRemindUpgrade>("PopupRemindUpgrade")) popup->Setup(nullptr, {this, GoToUpgrade});
+  if (auto* popup = Popup_UIs::OpenPopup<PopupRemindUpgrade>("PopupRemindUpgrade"))
+    popup->Setup(nullptr, {this, GoToUpgrade});
   GameDatas::remindUpgradeHero = false;
 }
 

@@ -19,7 +19,8 @@ void PlayerExperience::OnStart() {
 void PlayerExperience::Setup() {
   const int level = GameDatas::playerLevel();
   levelText->text = std::to_string(level);
-  expBar->fillAmount = static_cast<float>(GameDatas::playerExp()) / static_cast<float>(GameDatas::GetPlayerExpForLevel(SaturatedSum(level, 1)));
+  expBar->fillAmount = static_cast<float>(GameDatas::playerExp()) /
+                       static_cast<float>(GameDatas::GetPlayerExpForLevel(SaturatedSum(level, 1)));
   playerNameText->text = GameDatas::playerName();
 }
 

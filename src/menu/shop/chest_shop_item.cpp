@@ -23,7 +23,9 @@ namespace {
 
 constexpr char kAdvertPlace[] = "chest_shop";
 
-std::string PriceText(int count, int price) { return Format("{0} x{1}\n<size=120%>{2} {3}", LanguageManager::GetText("open"), count, TextIcon::gem, price); }
+std::string PriceText(int count, int price) {
+  return Format("{0} x{1}\n<size=120%>{2} {3}", LanguageManager::GetText("open"), count, TextIcon::gem, price);
+}
 
 }  // namespace
 
@@ -45,7 +47,8 @@ void ChestShopItem::Claim(int count) {
     const EquipmentDatabase* kind = Random::Pick(kinds);
     items.push_back({kind, kind->GetEquipmentProperty(kind->Grant(GetRankRandom()))});
   }
-  if (auto* popup = Popup_UIs::OpenPopup<PopupChestEquipment>("PopupChestEquipment")) popup->Setup(std::move(items), vip);
+  if (auto* popup = Popup_UIs::OpenPopup<PopupChestEquipment>("PopupChestEquipment"))
+    popup->Setup(std::move(items), vip);
 }
 
 int ChestShopItem::GetRankRandom() const {
@@ -74,7 +77,9 @@ void NormalChestShopItem::Setup() {
   buttonOpenByGem->SetActive(!isFree);
 }
 
-void NormalChestShopItem::OpenWithAds() { AdManager::Instance()->ShowRewardEvent({this, &NormalChestShopItem::OnAdvertWatched}, kAdvertPlace); }
+void NormalChestShopItem::OpenWithAds() {
+  AdManager::Instance()->ShowRewardEvent({this, &NormalChestShopItem::OnAdvertWatched}, kAdvertPlace);
+}
 
 void NormalChestShopItem::OnAdvertWatched() {
   Claim(1);

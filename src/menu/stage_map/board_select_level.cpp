@@ -45,7 +45,9 @@ void BoardSelectLevel::Setup(int value) {
   SelectHardestOpen();
 }
 
-void BoardSelectLevel::SelectHardestOpen() { SelectLevel(stageLevels[std::clamp(GameDatas::GetStarStage(stage), 0, Count(stageLevels) - 1)]); }
+void BoardSelectLevel::SelectHardestOpen() {
+  SelectLevel(stageLevels[std::clamp(GameDatas::GetStarStage(stage), 0, Count(stageLevels) - 1)]);
+}
 
 void BoardSelectLevel::SelectLevel(StageLevel* level) {
   if (!level) return;

@@ -28,7 +28,8 @@ int StageToPlay() {
 REGISTER(PopupZoneBarrier);
 
 void PopupZoneBarrier::Setup(const ZoneBarrier& barrier) {
-  const std::string stars = Format("{0}/<size=120%>{1}</size> {2}", GameDatas::stars(), GameDatas::GetStarRequire(barrier.zone), TextIcon::star);
+  const std::string stars = Format("{0}/<size=120%>{1}</size> {2}", GameDatas::stars(),
+                                   GameDatas::GetStarRequire(barrier.zone), TextIcon::star);
   describeText->text = Format(LanguageManager::GetText("notice_zone_barrier"), stars, TextIcon::star);
   rewardsList->Setup(barrier.reward->GetGifts(barrier.zone));
 }

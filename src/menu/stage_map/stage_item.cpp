@@ -55,13 +55,11 @@ void StageItem::Setup() {
 
 void StageItem::SetupPath() {
   switch (StateOfStep(stage(), GameDatas::StageCurrent() - 1)) {
-    case ItemState::done:
-      return nodeStageItemObj->ShowAllChild();
+    case ItemState::done: return nodeStageItemObj->ShowAllChild();
     case ItemState::next:
       nodeStageItemObj->ShowAllChildStage();
       return parentGObj->SetAnchoredPosition({0, kLatestWinHeight - Get<Element>()->anchoredPosition().y});
-    case ItemState::locked:
-      return nodeStageItemObj->HideAllChild();
+    case ItemState::locked: return nodeStageItemObj->HideAllChild();
   }
 }
 

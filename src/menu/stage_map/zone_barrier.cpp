@@ -19,7 +19,9 @@ void ZoneBarrier::Setup(int value) {
   zone = value;
   unlocked = GameDatas::IsZoneUnlocked(zone);
   claimed = unlocked && GameDatas::ClaimedZone(zone);
-  starRequireText->text = unlocked ? "" : Format(LanguageManager::GetText("notice_zone_barrier_star"), GameDatas::GetStarRequire(zone), TextIcon::star);
+  starRequireText->text = unlocked ? ""
+                                   : Format(LanguageManager::GetText("notice_zone_barrier_star"),
+                                            GameDatas::GetStarRequire(zone), TextIcon::star);
   claimableObj->SetActive(unlocked && !claimed);
   Object().SetActive(!claimed);
 }

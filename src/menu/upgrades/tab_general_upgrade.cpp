@@ -31,7 +31,8 @@ void TabGeneralUpgrade::OnBegin() {
 
 bool TabGeneralUpgrade::NoticeActivate() {
   const int level = GameDatas::GetLevelGeneralUpgrade();
-  return level >= 1 && level <= Count(Levels()) && levels[level - 1]->EnoughPriceToUpgradeItem(GameDatas::GetNodeGeneralUpgrade());
+  return level >= 1 && level <= Count(Levels()) &&
+         levels[level - 1]->EnoughPriceToUpgradeItem(GameDatas::GetNodeGeneralUpgrade());
 }
 
 void TabGeneralUpgrade::Open(UpgradePopup& popup, UpgradeNode& item) {
@@ -45,7 +46,9 @@ const std::vector<GeneralUpgradeElement*>& TabGeneralUpgrade::Levels() {
 }
 
 void TabGeneralUpgrade::ShowProgress() {
-  const auto share = [this](int level) { return static_cast<float>(level - 1) / static_cast<float>(Count(Levels()) - 1); };
+  const auto share = [this](int level) {
+    return static_cast<float>(level - 1) / static_cast<float>(Count(Levels()) - 1);
+  };
   const int special = GameDatas::GetLevelSpecialUpgrade();
   levelProgress->fillAmount = share(GameDatas::GetLevelGeneralUpgrade());
   specialLevelProgress->fillAmount = special == SpecialUpgrade::kFinished ? 1 : share(special);

@@ -87,6 +87,8 @@ void GeneralUpgradeElement::Setup() {
   for (int i = 0; i < kNodeCount; ++i) items[i]->Setup(locked ? ItemState::locked : StateOfStep(i, owned));
 }
 
-bool GeneralUpgradeElement::EnoughPriceToUpgradeItem(int node) const { return node >= 0 && node < kNodeCount && items[node]->Price().IsAffordable(); }
+bool GeneralUpgradeElement::EnoughPriceToUpgradeItem(int node) const {
+  return node >= 0 && node < kNodeCount && items[node]->Price().IsAffordable();
+}
 
 }  // namespace tf

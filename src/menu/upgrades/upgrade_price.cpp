@@ -11,7 +11,8 @@ UpgradePrice::UpgradePrice(const GeneralUpgradeDatabase& kind, int level) {
   const std::pair<int, Currency> offers[] = {
       {kind.GetPriceGold(level), {TextIcon::gold, GameDatas::Gold, GamePurchaser::UseGold}},
       {kind.GetPriceGem(level), {TextIcon::gem, GameDatas::Gem, GamePurchaser::UseGem}},
-      {kind.GetPriceAncientCoin(level).value_or(0), {TextIcon::ancientCoin, GameDatas::AncientCoin, GamePurchaser::UseAncientCoin}}};
+      {kind.GetPriceAncientCoin(level).value_or(0),
+       {TextIcon::ancientCoin, GameDatas::AncientCoin, GamePurchaser::UseAncientCoin}}};
   for (const auto& offer : offers) {
     if (offer.first > 0) std::tie(amount, currency) = offer;
   }

@@ -99,7 +99,8 @@ SCENARIO("menu/reminder") {
 SCENARIO("menu/settings") {
   OpenMenu(game, 3);
   TapAndShoot(game, "ButtonSettings");
-  for (const auto& [control, label] : {std::pair("Language", "language"), {"Feedback", "feedback"}, {"Rate", "rate-store"}}) {
+  for (const auto& [control, label] :
+       {std::pair("Language", "language"), {"Feedback", "feedback"}, {"Rate", "rate-store"}}) {
     TapAndShoot(game, control, label);
     game.PressKey(Key::escape);
   }
