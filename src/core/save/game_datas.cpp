@@ -10,6 +10,7 @@
 #include "engine/math/numbers.h"
 #include "engine/ui/format.h"
 #include "platform/device.h"
+#include "engine/scene/global.h"
 
 namespace tf {
 namespace {
@@ -20,6 +21,10 @@ constexpr int kHighestPlayerLevel = 1'000'000;
 constexpr std::array kStarsOfFirstZones{0, 6, 15, 45, 60};
 constexpr int kStarsPerLaterZone = 15;
 constexpr int kGraphicHigh = 3;
+
+struct Reminders {
+  bool upgradeHero = false;
+};
 
 template <class Part>
 FormatArg KeyPart(const Part& part) {
@@ -41,6 +46,10 @@ Id ReadId(std::string_view key, Id fallback) {
 }
 
 }  // namespace
+
+bool GameDatas::remindUpgradeHero() { return Global<Reminders>().upgradeHero; }
+
+void GameDatas::SetRemindUpgradeHero(bool value) { Global<Reminders>().upgradeHero = value; }
 
 int GameDatas::Gold() { return SavePrefs::GetInt("Gold"); }
 

@@ -29,7 +29,8 @@ class GameDatas {
   static constexpr int stageActivateArena = 5;
 
   /// Set by a lost stage, for the menu to suggest an upgrade. Not saved.
-  static inline bool remindUpgradeHero = false;
+  static bool remindUpgradeHero();
+  static void SetRemindUpgradeHero(bool value);
   /// Set by the sign-in service: the name of the signed-in user, if any, which is the default player name.
   static inline std::function<std::optional<std::string>()> signedInName;
 

@@ -66,10 +66,10 @@ void GameMenu_Controller::PopQuest() {
 }
 
 void GameMenu_Controller::PopRemindUpgrade() {
-  if (!GameDatas::remindUpgradeHero || GameDatas::StageCurrent() <= 1) return;
+  if (!GameDatas::remindUpgradeHero() || GameDatas::StageCurrent() <= 1) return;
   if (auto* popup = Popup_UIs::OpenPopup<PopupRemindUpgrade>("PopupRemindUpgrade"))
     popup->Setup(nullptr, {this, GoToUpgrade});
-  GameDatas::remindUpgradeHero = false;
+  GameDatas::SetRemindUpgradeHero(false);
 }
 
 void GameMenu_Controller::GoToUpgrade() {

@@ -50,7 +50,7 @@ Routine ExpCatcher::IESelectTalents(int count) {
     co_await Until(CanChooseNow);
     if (GamePlay_Controller::Instance->endGame()) co_return;
     if (auto* board =
-            GamePlay_Controller::Instance->OpenBoardAs<BoardSelectTalent>(std::string(BoardSelectTalent::kName)))
+            GamePlay_Controller::Instance->OpenBoardAs<BoardSelectTalent>(BoardSelectTalent::kName))
       board->Init();
   }
 }

@@ -78,7 +78,7 @@ void LogStageEnd(bool victory, int stage) {
 }
 
 void EndStage(bool victory, int stage, GameLevel gameLevel) {
-  GameDatas::remindUpgradeHero = !victory;
+  GameDatas::SetRemindUpgradeHero(!victory);
   if (gameLevel == GameLevel::normal) LogStageEnd(victory, stage);
   if (victory) {
     WinStage(stage, gameLevel);
@@ -112,7 +112,7 @@ void EndRun(bool victory) {
   switch (setup.gameMode) {
     case GameMode::normal: return EndStage(victory, setup.stageSelected, setup.gameLevel);
     case GameMode::arena: return EndArena();
-    case GameMode::tryHero: return LoadingManager::LoadScene(std::string(kMenuScene));
+    case GameMode::tryHero: return LoadingManager::LoadScene(kMenuScene);
     case GameMode::endless: return EndEndless();
     case GameMode::fightboss: return EndBossFight(victory, setup.stageSelected);
     case GameMode::none: return;

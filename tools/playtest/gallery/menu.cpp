@@ -91,7 +91,7 @@ SCENARIO("menu/rewards") {
 }
 
 SCENARIO("menu/reminder") {
-  GameDatas::remindUpgradeHero = true;
+  GameDatas::SetRemindUpgradeHero(true);
   OpenMenu(game, 3);
   game.Shoot();
 }
