@@ -2,6 +2,7 @@
 
 #include "core/pools/pooling_manager.h"
 #include "core/scenes/loading_manager.h"
+#include "play/combat/base_data.h"
 #include "play/combat/object_init.h"
 #include "play/heroes/hero_motor.h"
 #include "play/items/item_box.h"
@@ -31,6 +32,14 @@ SceneObject& PlaceOnField(std::string_view path, Vec2 position) {
   SceneObject& object = *PoolingManager::GetObjectPooled(Template::Load(path), position);
   if (auto* fighter = object.Get<ObjectInit>()) fighter->InitObject();
   return object;
+}
+
+void PlaceToughCrowd(int count) {
+  for (int i = 0; i < count; ++i) {
+    const Vec2 place = Direction(137.5F * static_cast<float>(i)) * (3.5F + 0.25F * static_cast<float>(i));
+    auto& data = *PlaceOnField("enemies/beetle", place).Get<Base_Data>();
+    data.SetHpCurrent(data.maxHp *= 1000);
+  }
 }
 
 }  // namespace tf

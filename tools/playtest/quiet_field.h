@@ -14,4 +14,7 @@ void StartQuietField(Driver& game, const GameSetup& setup = {.stageSelected = 2}
 /// Puts a pooled copy of a template on the field, and begins its life if it is a fighter.
 SceneObject& PlaceOnField(std::string_view path, Vec2 position);
 
+/// A spiral of beetles round the origin, too tough to die and drop the gems whose level-up would cover a picture.
+void PlaceToughCrowd(int count);
+
 }  // namespace tf

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "core/catalogue/base_data.h"
 #include "core/save/code_number.h"
@@ -45,7 +45,7 @@ struct KanikaData : HeroData {
 struct RaphenData : HeroData {
   float timeMainSkill = 0;
   /// Seconds between attacks by the level of his talent, from level 0.
-  std::vector<float> timeAttacks;
+  std::array<float, 7> timeAttacks{};
   DESCRIBE(RaphenData, HeroData, timeMainSkill, timeAttacks)
 };
 

@@ -81,6 +81,10 @@ class BladeUltimateDatabase : public TalentDatabase {
   PerLevel<float> timeSpawns{};
   PerLevel<float> durations{};
 
+  std::string Validate() const override {
+    return std::ranges::min(timeSpawns) > 0 ? "" : "every entry of timeSpawns must be above 0";
+  }
+
   DESCRIBE(BladeUltimateDatabase, TalentDatabase, ratioDamage, ranges, sizes, timeSpawns, durations)
 };
 

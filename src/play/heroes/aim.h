@@ -12,7 +12,7 @@ constexpr int kOverTrack = 2;
 
 /// One frame of turning a part's up axis onto a direction, at `rate` times the remaining turn a second.
 /// Gives the degrees still to go.
-inline float TurnTowards(SceneObject& part, Vec2 direction, float rate) {
+inline float TurnUpTowards(SceneObject& part, Vec2 direction, float rate) {
   const float wanted = Quaternion2D::FromToRotation(kUp, direction);
   part.SetRotation(BlendRotation(part.Rotation(), wanted, rate * Time::Delta()));
   return std::abs(DeltaAngle(part.Rotation(), wanted));

@@ -8,8 +8,8 @@
 
 namespace tf {
 
-/// A hero's own attack, which fires from the first frame; its talent only raises its level. It needs a search on its
-/// object. On a support hero it has no skill to mind.
+/// A hero's own attack, which fires from the first frame; its talent only raises its level. One that looks for
+/// targets has a Hero_FindTarget on its object. On a support hero it has no skill to mind.
 template <class Database>
 class HeroAttack : public TalentWeapon<Database> {
  public:
@@ -49,11 +49,11 @@ class AnimatedAttack : public HeroAttack<Database> {
  protected:
   void OnWake() override {
     HeroAttack<Database>::OnWake();
-    skeletonAnimation = this->template GetInChildren<Skeleton>();
-    skeletonAnimation->OnEventOf(stateAttack, {this, &AnimatedAttack::Strike});
+    StrikingSkeleton().OnEventOf(stateAttack, {this, &AnimatedAttack::Strike});
   }
 
-  void Attack() override { Swing(*skeletonAnimation); }
+  virtual Skeleton& StrikingSkeleton() const { return *this->template GetInChildren<Skeleton>(); }
+  void Attack() override { Swing(StrikingSkeleton()); }
   virtual void Strike() {}
 
   /// Plays the attack faster by as much as the cooldown has been shortened.
@@ -62,9 +62,6 @@ class AnimatedAttack : public HeroAttack<Database> {
     const float speed = cooldown > 0 ? std::max(1.0F, this->database->timeLoad / cooldown) : 1;
     skeleton.PlayOnce(kAttackTrack, stateAttack, 0, speed);
   }
-
- private:
-  Ref<Skeleton> skeletonAnimation;
 
   DESCRIBE(AnimatedAttack, HeroAttack<Database>, stateAttack)
 };
@@ -91,7 +88,7 @@ class AimedAttack : public AnimatedAttack<Database> {
   void OnUpdate() override {
     this->TrackTarget();
     if (this->target()) {
-      TurnTowards(*body, this->target()->Position() - this->Position(), kTurnRate);
+      TurnUpTowards(*body, this->target()->Position() - this->Position(), kTurnRate);
     } else {
       TurnToRest(*body, kTurnRate);
     }

@@ -21,4 +21,10 @@ void Hero_Skill::Restart(Routine cast) {
   Run(std::move(cast));
 }
 
+Routine Hero_Skill::IEFor(float time, Routine cast) {
+  const RoutineHandle running = Run(std::move(cast));
+  co_await Seconds(time);
+  running.Stop();
+}
+
 }  // namespace tf

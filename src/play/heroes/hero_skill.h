@@ -21,12 +21,16 @@ class Hero_Skill : public Component, public IObjectDestroyed {
   virtual void SetIsSkilling(bool value) { skilling = value; }
   /// Runs a cast in place of the one under way.
   void Restart(Routine cast);
+  /// The same for a cast that goes on until it is stopped, after `time` seconds.
+  void RestartFor(float time, Routine cast) { Restart(IEFor(time, std::move(cast))); }
 
   void OnWake() override { data = Get<Hero_Data>(); }
 
   Ref<Hero_Data> data;
 
  private:
+  Routine IEFor(float time, Routine cast);
+
   bool skilling = false;
 
   DESCRIBE(Hero_Skill, Component)

@@ -8,6 +8,7 @@
 #include "engine/math/random.h"
 #include "play/heroes/hero_data.h"
 #include "play/heroes/hero_immune.h"
+#include "play/heroes/hero_skill.h"
 #include "play/run/game_play_controller.h"
 
 namespace tf {
@@ -50,6 +51,10 @@ void Hero_TakeDamage::TakeDamage(Damager damager) {
 bool Hero_TakeDamage::Dodges(const Damager& damager) const {
   return damager.taker && damager.taker->Object().GetLayer() == layerBulletEnemy &&
          Random::Range(0.0F, 100.0F) < GeneralUpgradeValue(GeneralUpgradeID::missBulletEnemy);
+}
+
+void SkillGuardedTakeDamage::TakeDamage(Damager damager) {
+  if (!Get<Hero_Skill>()->IsSkilling()) Hero_TakeDamage::TakeDamage(damager);
 }
 
 void Hero_Hitted::OnWake() {

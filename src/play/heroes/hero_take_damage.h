@@ -41,6 +41,14 @@ class Hero_TakeDamage : public Base_TakeDamage {
   DESCRIBE(Hero_TakeDamage, Base_TakeDamage)
 };
 
+/// The intake of a hero whom nothing touches while his skill runs, so that not even the immortal save is spent.
+class SkillGuardedTakeDamage : public Hero_TakeDamage {
+ public:
+  void TakeDamage(Damager damager) override;
+
+  DESCRIBE(SkillGuardedTakeDamage, Hero_TakeDamage)
+};
+
 /// Tells the player of every hit that reaches the hero.
 class Hero_Hitted : public Component {
   void OnWake() override;

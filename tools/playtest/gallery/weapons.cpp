@@ -1,5 +1,4 @@
 #include "core/util/enum_names.h"
-#include "play/combat/base_data.h"
 #include "play/run/game_play_data.h"
 #include "playtest/quiet_field.h"
 #include "playtest/scenario.h"
@@ -12,11 +11,7 @@ constexpr int kCrowd = 26;
 /// Takes the talent to `level` among beetles too tough to die.
 void ShowWeapon(Photographer& game, TalentID talent, int level, float seconds) {
   StartQuietField(game);
-  for (int i = 0; i < kCrowd; ++i) {
-    const Vec2 place = Direction(137.5F * static_cast<float>(i)) * (3.5F + 0.25F * static_cast<float>(i));
-    auto& data = *PlaceOnField("enemies/beetle", place).Get<Base_Data>();
-    data.SetHpCurrent(data.maxHp *= 1000);
-  }
+  PlaceToughCrowd(kCrowd);
   game.Step();
   for (int i = 0; i < level; ++i) GamePlay_Data::AddTalent(talent);
   game.StepSeconds(seconds);

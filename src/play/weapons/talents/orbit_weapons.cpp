@@ -7,7 +7,6 @@ namespace tf {
 namespace {
 
 constexpr float kSuperSawReach = 1.5F;
-constexpr float kVortexClosingRate = 0.5F;
 
 }  // namespace
 
@@ -79,35 +78,6 @@ void Axe_Attack::Attack() {
   AudioManager::PlaySoundStatic("weapon_axe");
   CancelCalls();
   CallAfter(timeLife(), [this] { DeactiveAxe(); });
-}
-
-void LaserVortex_Attack::OnStart() {
-  TalentWeapon::OnStart();
-  laserVortexs.parent->SetActive(false);
-  laserVortexs.SetCount(database->countLaser);
-}
-
-void LaserVortex_Attack::OnUpdate() {
-  laserVortexs.Turn();
-  range -= kVortexClosingRate * Time::Delta();
-  if (range <= 0) return laserVortexs.parent->SetActive(false);
-  laserVortexs.Place(Current(database->ranges) * range);
-}
-
-void LaserVortex_Attack::OnLevelChanged() {
-  for (LaserVortex* vortex : laserVortexs.parts) {
-    vortex->damager = damager().Scaled(Current(database->ratioDamages));
-    vortex->Object().SetLocalScale(Current(database->sizes));
-  }
-  ResetAttack();
-}
-
-void LaserVortex_Attack::Attack() {
-  laserVortexs.delta = 0;
-  range = 1;
-  laserVortexs.Place(Current(database->ranges));
-  laserVortexs.parent->SetActive(true);
-  AudioManager::PlaySoundStatic("beam_thin");
 }
 
 }  // namespace tf

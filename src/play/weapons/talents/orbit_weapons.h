@@ -5,6 +5,7 @@
 #include "play/weapons/talent_weapon.h"
 #include "play/weapons/talents/orbiters.h"
 #include "play/weapons/talents/ring.h"
+#include "play/weapons/talents/vortex_weapon.h"
 
 namespace tf {
 
@@ -51,21 +52,11 @@ class Axe_Attack : public TalentWeapon<AxeDatabase> {
   DESCRIBE(Axe_Attack, TalentWeapon<AxeDatabase>, axes)
 };
 
-/// Beams that close in on the hero in two seconds.
-class LaserVortex_Attack : public TalentWeapon<LaserVortexDatabase> {
- public:
-  Ring<LaserVortex> laserVortexs;
+class LaserVortex_Attack : public VortexWeapon<LaserVortexDatabase> {
+  int countLaser() const override { return database->countLaser; }
+  std::string_view sound() const override { return "beam_thin"; }
 
- private:
-  void OnStart() override;
-  void OnUpdate() override;
-  void OnLevelChanged() override;
-  void Attack() override;
-
-  /// The share of the first radius that is left.
-  float range = 0;
-
-  DESCRIBE(LaserVortex_Attack, TalentWeapon<LaserVortexDatabase>, laserVortexs)
+  DESCRIBE(LaserVortex_Attack, VortexWeapon<LaserVortexDatabase>)
 };
 
 }  // namespace tf
