@@ -15,7 +15,8 @@ REGISTER(FightbossLevelElement, BoardPlayFightboss);
 void FightbossLevelElement::Setup(const DataFightboss& data) {
   level = data.level;
   levelBoss = data.levelBoss();
-  titleText->text = Format(LanguageManager::GetText("mode_fightboss_title"), data.bossName, levelBoss);
+  titleText->text =
+      Format(LanguageManager::GetText("mode_fightboss_title"), LanguageManager::GetText(data.bossName), levelBoss);
   bossPreview->SetPrefabs(data.bossPreview);
   rewardsList->Setup(data.GetGifts());
 }

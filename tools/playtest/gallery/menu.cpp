@@ -1,24 +1,19 @@
 #include "core/boards/board_uis.h"
 #include "core/save/game_datas.h"
 #include "core/save/quest_value.h"
-#include "core/scenes/loading_manager.h"
+#include "playtest/quiet_menu.h"
 #include "playtest/scenario.h"
 
 namespace tf {
 namespace {
 
-/// Opens the menu with every stage below `stage` won, and nothing else on the screen.
 void OpenMenu(Photographer& game, int stage, int starsEach = 2) {
-  GameDatas::SetStageCurrent(stage);
-  for (int won = 1; won < stage; ++won) GameDatas::SetStarStage(won, starsEach);
-  for (int zone = 2; zone <= GameDatas::GetZoneOfStage(stage - 1); ++zone) GameDatas::ClaimZone(zone);
+  ReachStage(stage, starsEach);
   GameDatas::SetGold(24'500);
   GameDatas::SetGem(3200);
   GameDatas::SetAncientCoin(14);
   GameDatas::SetPlayerExp(900);
-  game.StartAt(std::string(kMenuScene));
-  game.Step();
-  Board_UIs::Instance->CloseBoard();
+  StartInQuietMenu(game);
   game.StepSeconds(2);
 }
 
@@ -34,6 +29,15 @@ SCENARIO("menu/map") {
   OpenMenu(game, 3);
   game.Shoot();
   TapAndShoot(game, "Stage2", "select-level");
+}
+
+SCENARIO("menu/map-ends") {
+  OpenMenu(game, 1);
+  game.Shoot("first");
+  ReachStage(21, 3);
+  GameDatas::ClaimZone(5);
+  StartInQuietMenu(game);
+  TapAndShoot(game, "Stage21", "last");
 }
 
 SCENARIO("menu/map-barrier") {
