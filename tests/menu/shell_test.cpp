@@ -63,7 +63,7 @@ TEST_F(ShellTest, DueBoardsStackWithTheQuestsOnTop) {
 }
 
 TEST_F(ShellTest, ADefeatLeadsAPoorPlayerToTheUpgradeTreeOnce) {
-  GameDatas::remindUpgradeHero = true;
+  GameDatas::SetRemindUpgradeHero(true);
   Open();
   Tap("PopupRemindUpgrade/Upgrade");
   EXPECT_TRUE(Shows("TabGeneralUpgrade"));
