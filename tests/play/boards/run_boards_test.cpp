@@ -128,7 +128,7 @@ TEST_F(RunBoardsTest, ThePauseBoardListsTalentsAndSavesItsOptions) {
   GamePlay_Data::AddTalent(TalentID::magnet);
   PressKey(Key::escape);
   EXPECT_EQ(TextOf("BoardSummaryTalent/Title"), "Stage 3 (<color=#F6FF2F>Hard</color>)");
-  Tap("talent_tile");
+  Tap("Talents/Talent");
   EXPECT_TRUE(ShowsText(ResourcesData::GetTalentDatabase(TalentID::magnet)->GetTalentDescribe(1)));
   Tap("NoticePopup/Ok");
 
