@@ -1,6 +1,7 @@
 #include "core/sound/audio_manager.h"
 
 #include "core/save/save_prefs.h"
+#include "core/scenes/persistent_service.h"
 #include "engine/scene/world.h"
 #include "engine/scenes.h"
 #include "platform/log.h"
@@ -20,12 +21,7 @@ void AudioManager::CreateInstance() {
 }
 
 void AudioManager::OnWake() {
-  if (Instance) {
-    Object().Destroy();
-    return;
-  }
-  Instance = this;
-  Object().KeepAcrossScenes();
+  if (!KeepFirstCopy(*this)) return;
   soundPool.parent = &World::Create("SoundParent", &Object());
   musicPool.parent = &World::Create("MusicParent", &Object());
 }
