@@ -1,0 +1,162 @@
+#include "play/bosses/general/beams.h"
+#include "play/bosses/general/bumerang.h"
+#include "play/bosses/general/debris.h"
+#include "play/bosses/general/moves.h"
+#include "play/bosses/general/passives.h"
+#include "play/bosses/general/volleys.h"
+#include "play/projectiles/pointer_connect.h"
+#include "play/run/boss_barrier.h"
+#include "play/run/game_play_spawn_enemies.h"
+#include "play/sparring_test.h"
+
+namespace tf {
+namespace {
+
+using testing::ElementsAre;
+
+class GeneralActionTest : public SparringTest {
+ protected:
+  GeneralActionTest() { StartSparring(); }
+
+  template <class Action>
+  Action& Summon(std::string_view path, Vec2 position = {0, 5}) {
+    Hero().SetPosition({0, 0});
+    return *PlaceIdleBoss(*this, path, position).Get<Action>();
+  }
+
+  static void Dismiss(const Component& part) { part.Get<ObjectInit>()->DestroyObject(); }
+
+  /// The second life is the pooled boss's, cut off in the middle of whatever it was doing.
+  template <class Action>
+  void ExpectToHurtInTwoLives(std::string_view path, float Action::*damage, Vec2 position = {0, 5}) {
+    for (int life = 0; life < 2; ++life) {
+      SCOPED_TRACE(typeid(Action).name());
+      Action& action = Summon<Action>(path, position);
+      wounds.clear();
+      action.Action();
+      EXPECT_TRUE(WaitForWound(action.*damage, 11));
+      Dismiss(action);
+    }
+  }
+
+  static Vec2 HalfArena() { return Vec2(BossBarrier::Instance->data().width, BossBarrier::Instance->data().height) / 2.0F; }
+};
+
+TEST_F(GeneralActionTest, EveryAttackHurtsInEachOfTwoLives) {
+  ExpectToHurtInTwoLives("bosses/crab", &Boss_Action12::damageFire);
+  ExpectToHurtInTwoLives("bosses/crab", &Boss_Bumerang::damage, {0, 2.8F});
+  ExpectToHurtInTwoLives("bosses/crab", &Boss_ClusterBullets::damage, {4, 7});
+  ExpectToHurtInTwoLives("bosses/prism", &Boss_Laser::damage);
+  ExpectToHurtInTwoLives("bosses/prism", &Boss_LaserReflection::damage);
+  ExpectToHurtInTwoLives("bosses/prism", &Boss_StraightBullets::damage);
+  ExpectToHurtInTwoLives("bosses/moth", &Boss_Jump::damage);
+  ExpectToHurtInTwoLives("bosses/moth", &Boss_RadiatingBullets::damage);
+}
+
+TEST_F(GeneralActionTest, BoomerangsLeaveOffCentreAndAFieldHurtsWhatItSweeps) {
+  auto& thrower = Summon<Boss_Bumerang>("bosses/crab", {0, -5});
+  thrower.posAttack = &thrower.Object();
+  thrower.Action();
+  ASSERT_TRUE(WaitUntil("the fan", [] { return CountOf<Bumerang>() > 0; }));
+  std::vector<int> angles;
+  for (const Bumerang* blade : World::FindAll<Bumerang>()) {
+    angles.push_back(RoundToInt(AngleOf(blade->Get<PointerMovement>()->direction())));
+  }
+  EXPECT_THAT(angles, ElementsAre(0, 36, 72, 108, 144));
+  Dismiss(thrower);
+
+  auto& prism = Summon<Boss_MatrixBullet>("bosses/prism");
+  prism.countBullet = 1;
+  prism.Action();
+  StepSeconds(3);
+  Hero().SetPosition(Find("field/shard1")->Position());
+  EXPECT_TRUE(WaitForWound(prism.damage, 0.1F));
+  WaitUntil("the field to fade", [] { return !Find("field/shard1"); });
+}
+
+TEST_F(GeneralActionTest, ChargesEndAndStayInsideTheBarrierEvenAtAHeroInACorner) {
+  auto& gore = Summon<Boss_Gore>("bosses/boar");
+  const auto staysInside = [&](float seconds) {
+    for (int i = 0; i < RoundToInt(seconds * Time::kFramesPerSecond); ++i) {
+      Hero().SetPosition(HalfArena() - 0.7F);
+      Step();
+      if (!Rect{-HalfArena(), HalfArena()}.Contains(gore.Position())) return false;
+    }
+    return true;
+  };
+  gore.Action();
+  EXPECT_TRUE(staysInside(10));
+  EXPECT_FALSE(wounds.empty());
+  Hero().SetPosition({0, 0});
+  gore.Object().SetPosition({0, -5});
+  Step(30);
+  EXPECT_EQ(gore.Position(), Vec2(0, -5));
+
+  wounds.clear();
+  gore.Get<Boss_GoreReflection>()->Action();
+  EXPECT_TRUE(staysInside(15));
+  EXPECT_FALSE(wounds.empty());
+}
+
+TEST_F(GeneralActionTest, AChaseLastsFiveSecondsAndShedsPoison) {
+  auto& follow = Summon<Boss_FollowPlayer>("bosses/moth", {0, 7});
+  Hero().SetPosition({0, -8});
+  follow.Action();
+  StepSeconds(5.1F);
+  const Vec2 end = follow.Position();
+  EXPECT_LT(end.y, 0);
+  Hero().SetPosition({0, 3});
+  EXPECT_TRUE(WaitForWound(follow.Get<Boss_ScatterPoison>()->damage, 1));
+  StepSeconds(1);
+  EXPECT_EQ(follow.Position(), end);
+}
+
+TEST_F(GeneralActionTest, EachLightningStrikeKeepsItsOwnTenSecondsAndAllGoWithTheBoss) {
+  auto& storm = Summon<Boss_Lightning>("bosses/moth", {-4, 6});
+  Hero().SetPosition(HalfArena() * Vec2(0.4F, -0.4F));
+  storm.Action();
+  EXPECT_TRUE(WaitForWound(storm.damage, 3));
+  StepSeconds(3);
+  storm.Action();
+  StepSeconds(6.5F);
+  EXPECT_EQ(CountOf<PointerConnect>(), 10);
+  StepSeconds(1);
+  EXPECT_EQ(CountOf<PointerConnect>(), 5);
+  storm.Action();
+  Dismiss(storm);
+  EXPECT_EQ(CountOf<PointerConnect>(), 0);
+}
+
+TEST_F(GeneralActionTest, ABeamBouncesFromWallToWallAndGoesOutWithTheBoss) {
+  auto& fan = Summon<Boss_LaserReflection>("bosses/prism", {0, 2.5F});
+  LaserReflection& beam = *fan.lasers.front();
+  beam.Setup({1, 1});
+  ASSERT_EQ(Count(beam.line->positions), beam.countReflect + 2);
+  const auto [w, h] = std::pair(HalfArena().x, HalfArena().y);
+  EXPECT_LT(Distance(beam.line->positions[1], {h - 2.5F, h}), 0.1F);
+  EXPECT_NEAR(beam.line->positions[2].x, w, 0.1F);
+  Dismiss(fan);
+  EXPECT_FALSE(beam.lineHint->IsEnabled());
+}
+
+TEST_F(GeneralActionTest, TurretsAreRecalledInTurnAndTheRestGoWithTheCrabAndItsBrood) {
+  auto& crab = Summon<Boss_Action12>("bosses/crab", {0, 3});
+  crab.Action();
+  StepSeconds(19);
+  EXPECT_EQ(CountOf<DebrisBoss12>(), 4);
+  EXPECT_FALSE(crab.CanAction());
+  StepSeconds(1.1F);
+  ASSERT_TRUE(crab.CanAction());
+  EXPECT_GT(GamePlay_SpawnEnemies::Instance->enemiesActivate.size(), 1);
+
+  crab.Action();
+  ASSERT_TRUE(WaitUntil("the first to be back", [] { return CountOf<DebrisBoss12>() == 3; }));
+  Dismiss(crab);
+  StepSeconds(1.5F);
+  EXPECT_EQ(CountOf<DebrisBoss12>(), 0);
+  EXPECT_TRUE(GamePlay_SpawnEnemies::Instance->enemiesActivate.empty());
+  EXPECT_TRUE(crab.CanAction());
+}
+
+}  // namespace
+}  // namespace tf
