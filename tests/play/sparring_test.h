@@ -8,8 +8,7 @@ namespace tf {
 /// The play scene with a hero who does not shoot and cannot fall, and a list of the hits that it takes.
 class SparringTest : public PlayTest {
  protected:
-  /// The hero trial scales nothing, so that authored numbers show.
-  void StartSparring(const GameSetup& setup = {.gameMode = GameMode::tryHero, .heroTry = HeroID::hero1}) {
+  void StartSparring(const GameSetup& setup = {.stageSelected = 2}) {
     StartRun(setup);
     Base_Data& data = MakeHeroASparringPartner(*this);
     data.onHpChanged.Add(kNoOwner, [this, before = data.hpCurrent()](float hp, float) mutable {

@@ -2,10 +2,8 @@
 
 #include "core/sound/audio_manager.h"
 #include "engine/content/register.h"
-#include "engine/math/random.h"
 #include "play/combat/character_pointer_movement.h"
 #include "play/combat/hit.h"
-#include "play/enemies/aiming.h"
 #include "play/projectiles/projectile.h"
 #include "play/run/camera_vibrate.h"
 
@@ -16,42 +14,33 @@ REGISTER(Boss1_AttackArea, Boss6_AttackArea, Boss7_AttackArea, Boss8_AttackArea,
 namespace {
 
 constexpr float kDashRange = 3.5F;
-constexpr float kDashShortestWait = 3;
-constexpr float kDashLongestWait = 5;
+constexpr ActionWait kDashWait{3, 5};
 constexpr float kDashWarningSeconds = 1.5F;
 constexpr float kDashSpeedFactor = 8;
 constexpr float kDashTurnRate = 5;
 constexpr float kDashShake = 1;
 
 constexpr float kWalkRange = 3;
-constexpr float kWalkTurnRate = 3;
-constexpr float kTooCloseToTurn = 0.1F;
 
 }  // namespace
 
-void Boss_AttackArea::OnWake() { skeletonAnimation->OnEventOf(stateAttack, {this, &Boss_AttackArea::Strike}); }
+void Boss_AttackArea::OnAttack() { HitAll(FindTargets(), damager()); }
 
-void Boss_AttackArea::Strike() { HitAll(FindTargets(), damager()); }
+Boss1_AttackArea::Boss1_AttackArea() : Boss_AttackArea(kDashWait) { turnRate = kDashTurnRate; }
 
 float Boss1_AttackArea::range() const { return kDashRange; }
 
-float Boss1_AttackArea::Action() {
-  StopRoutines();
-  Run(IEAttack());
-  return Random::Range(kDashShortestWait, kDashLongestWait);
-}
-
 void Boss1_AttackArea::OnObjectDestroyed() {
-  rotate = false;
+  action = false;
   warning.Hide();
 }
 
-Routine Boss1_AttackArea::IEAttack() {
+Routine Boss1_AttackArea::IEAction() {
   posMove = PointShortOf(Position(), HeroPosition(), Distance(Position(), posCheck()));
   warning.Show(warningObject, HeroPosition(), range());
-  rotate = true;
+  action = true;
   co_await Seconds(kDashWarningSeconds);
-  rotate = false;
+  action = false;
   AudioManager::PlaySoundStatic("boss1_attack1");
   skeletonAnimation->PlayOnce(1, stateAttack);
   auto* movement = Get<CharacterPointerMovement>();
@@ -60,12 +49,8 @@ Routine Boss1_AttackArea::IEAttack() {
   warning.Hide();
 }
 
-void Boss1_AttackArea::OnUpdate() {
-  if (rotate) TurnTowards(*body, Normalized(posMove - Position()), kDashTurnRate);
-}
-
-void Boss1_AttackArea::Strike() {
-  Boss_AttackArea::Strike();
+void Boss1_AttackArea::OnAttack() {
+  Boss_AttackArea::OnAttack();
   ShowEffect(landBrokenSource, posCheck(), range());
   CameraVibrate::Vibrate(kDashShake);
   AudioManager::PlaySoundStatic("boss1_attack2");
@@ -73,27 +58,15 @@ void Boss1_AttackArea::Strike() {
 
 float Boss_WalkingAttackArea::range() const { return kWalkRange; }
 
-float Boss_WalkingAttackArea::Action() {
-  StopRoutines();
-  Run(IEAttack());
-  return wait;
-}
-
-Routine Boss_WalkingAttackArea::IEAttack() {
+Routine Boss_WalkingAttackArea::IEAction() {
   action = true;
   co_await WalkUpToHero(*this);
-  skeletonAnimation->PlayOnce(1, stateAttack);
-  co_await Seconds(skeletonAnimation->Duration(stateAttack));
-  action = false;
+  co_await StrikeAttack::IEAction();
 }
 
-void Boss_WalkingAttackArea::OnUpdate() {
-  if (action && DistanceToHero(*this) > kTooCloseToTurn) TurnTowards(*body, DirectionToHero(*this), kWalkTurnRate);
-}
-
-void Boss_WalkingAttackArea::Strike() {
+void Boss_WalkingAttackArea::OnAttack() {
   AudioManager::PlaySoundStatic(sound);
-  Boss_AttackArea::Strike();
+  Boss_AttackArea::OnAttack();
 }
 
 }  // namespace tf

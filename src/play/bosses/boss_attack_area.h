@@ -2,29 +2,23 @@
 
 #include <string_view>
 
-#include "engine/animation/skeleton.h"
-#include "play/combat/find_target.h"
-#include "play/bosses/boss_action.h"
+#include "play/bosses/boss_attack.h"
 
 namespace tf {
 
 /// A slam: each event of the attack animation hits everything in a circle in front of the boss.
-class Boss_AttackArea : public Base_FindTarget, public IBossAction {
+class Boss_AttackArea : public StrikeAttack {
  public:
-  float damage = 1000;
   Ref<SceneObject> posCenterArea;
-  std::string stateAttack = "slam";
-  Ref<Skeleton> skeletonAnimation;
-  Ref<SceneObject> body;
 
   Vec2 posCheck() const override { return posCenterArea->Position(); }
-  Damager damager() { return {BossDamagerCaculate::GetValue(damage), this}; }
 
  protected:
-  void OnWake() override;
-  virtual void Strike();
+  explicit Boss_AttackArea(ActionWait wait) : StrikeAttack(wait, {.mix = 0}) { stateAttack = "slam"; }
 
-  DESCRIBE(Boss_AttackArea, Base_FindTarget, damage, posCenterArea, stateAttack, skeletonAnimation, body)
+  void OnAttack() override;
+
+  DESCRIBE(Boss_AttackArea, StrikeAttack, posCenterArea)
 };
 
 /// Marks the spot under the hero, turns to it, then dashes in and slams it.
@@ -33,42 +27,35 @@ class Boss1_AttackArea : public Boss_AttackArea, public IObjectDestroyed {
   Template warningObject;
   Template landBrokenSource;
 
+  Boss1_AttackArea();
+
   float range() const override;
-  float Action() override;
   void OnObjectDestroyed() override;
 
  private:
-  void OnUpdate() override;
-  void Strike() override;
-
-  Routine IEAttack();
+  Routine IEAction() override;
+  Vec2 Target() const override { return posMove; }
+  void OnAttack() override;
 
   Vec2 posMove;
-  bool rotate = false;
   Warning warning;
 
   DESCRIBE(Boss1_AttackArea, Boss_AttackArea, warningObject, landBrokenSource)
 };
 
 /// Walks up to the hero, facing it all the while, and slams.
-class Boss_WalkingAttackArea : public Boss_AttackArea, public IObjectDestroyed {
+class Boss_WalkingAttackArea : public Boss_AttackArea {
  public:
   float range() const override;
-  float Action() override;
-  void OnObjectDestroyed() override { action = false; }
 
  protected:
-  Boss_WalkingAttackArea(float wait, std::string_view sound) : wait(wait), sound(sound) {}
+  Boss_WalkingAttackArea(float wait, std::string_view sound) : Boss_AttackArea({wait}), sound(sound) {}
 
  private:
-  void OnUpdate() override;
-  void Strike() override;
+  Routine IEAction() override;
+  void OnAttack() override;
 
-  Routine IEAttack();
-
-  float wait;
   std::string_view sound;
-  bool action = false;
 
   DESCRIBE(Boss_WalkingAttackArea, Boss_AttackArea)
 };

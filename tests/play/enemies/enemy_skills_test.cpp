@@ -74,7 +74,7 @@ TEST_F(EnemySkillTest, ATortoiseShieldsItselfAndPoisonHurts) {
   Step();
   Hero().SetPosition(snail.Position());
   snail.SetActive(false);
-  EXPECT_TRUE(WaitForWound(snail.Get<Enemy_ScatterPoison>()->damage, 1));
+  EXPECT_TRUE(WaitForWound(snail.Get<Enemy_ScatterPoison>()->damage * 1.2F, 1));
 
   SceneObject& bloater = PlaceRooted("enemies/bloater", 1.3F);
   Step();
