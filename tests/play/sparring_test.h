@@ -9,7 +9,9 @@ namespace tf {
 class SparringTest : public PlayTest {
  protected:
   void StartSparring(const GameSetup& setup = {.stageSelected = 2}) {
-    StartRun(setup);
+    // The harder levels would open with a board.
+    StartRun({.stageSelected = setup.stageSelected});
+    GameSetup::Current() = setup;
     Base_Data& data = MakeHeroASparringPartner(*this);
     data.onHpChanged.Add(kNoOwner, [this, before = data.hpCurrent()](float hp, float) mutable {
       if (hp < before) wounds.push_back(before - hp);

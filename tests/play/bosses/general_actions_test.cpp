@@ -46,11 +46,24 @@ TEST_F(GeneralActionTest, EveryAttackHurtsInEachOfTwoLives) {
   ExpectToHurtInTwoLives("bosses/crab", &Boss_Action12::damageFire);
   ExpectToHurtInTwoLives("bosses/crab", &Boss_Bumerang::damage, {0, 2.8F});
   ExpectToHurtInTwoLives("bosses/crab", &Boss_ClusterBullets::damage, {4, 7});
-  ExpectToHurtInTwoLives("bosses/prism", &Boss_Laser::damage);
   ExpectToHurtInTwoLives("bosses/prism", &Boss_LaserReflection::damage);
   ExpectToHurtInTwoLives("bosses/prism", &Boss_StraightBullets::damage);
   ExpectToHurtInTwoLives("bosses/moth", &Boss_Jump::damage);
   ExpectToHurtInTwoLives("bosses/moth", &Boss_RadiatingBullets::damage);
+}
+
+TEST_F(GeneralActionTest, FixedBeamsHurtAHeroWhoDrivesIntoThemAndGoOutWithTheBoss) {
+  for (int life = 0; life < 2; ++life) {
+    auto& cage = Summon<Boss_Laser>("bosses/prism");
+    EXPECT_FALSE(cage.laserObj->IsActive());
+    wounds.clear();
+    cage.Action();
+    StepSeconds(1.5F);
+    EXPECT_TRUE(wounds.empty());
+    Hero().SetPosition(cage.Position() + Direction(-60) * 5.0F);
+    EXPECT_TRUE(WaitForWound(cage.damage, 0.1F));
+    Dismiss(cage);
+  }
 }
 
 TEST_F(GeneralActionTest, BoomerangsLeaveOffCentreAndAFieldHurtsWhatItSweeps) {
