@@ -25,11 +25,9 @@ TEST_F(SupportHeroesTest, SevenKeepTheirSlotsAndFightWhileBadEntriesAreLeftOut) 
 
   for (Hero_Auto* follower : followers) follower->Object().SetActive(false);
   for (Hero_Auto* follower : followers) {
-    follower->offset = {};
-    follower->SetImediatePosition();
     follower->Object().SetActive(true);
     follower->Get<ObjectInit>()->InitObject();
-    Dummy& enemy = Dummy::At(Hero().Position() + Vec2(0.5F, 1.5F));
+    Dummy& enemy = Dummy::At(follower->Position() + Vec2(0.5F, 1.2F));
     WaitUntil(follower->Get<Hero_Data>()->database->heroName + "'s hit", [&] { return !enemy.hits.empty(); });
     enemy.Object().SetActive(false);
     follower->Object().SetActive(false);

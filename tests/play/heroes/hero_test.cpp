@@ -21,7 +21,9 @@ constexpr float kLethal = 1e6F;
 
 class HeroTest : public PlayTest {
  protected:
-  static void Buy(GeneralUpgradeID upgrade, int level = 1) { ResourcesData::GetGeneralUpgradeDatabase(upgrade)->SetLevel(level); }
+  static void Buy(GeneralUpgradeID upgrade, int level = 1) {
+    ResourcesData::GetGeneralUpgradeDatabase(upgrade)->SetLevel(level);
+  }
   static Hero_Data& Data() { return *Hero().Get<Hero_Data>(); }
   static float Wounds() { return Data().maxHp - Data().hpCurrent(); }
   static Hero_Motor& Motor() { return *Hero().Get<Hero_Motor>(); }
@@ -45,7 +47,7 @@ TEST_F(HeroTest, UpgradesAddToTheRecordAndNeverCompound) {
 
 TEST_F(HeroTest, TheTeamSoftensEveryHitAlikeAndOnlyShotsCanBeDodged) {
   GameDatas::SetHeroesTeam(HeroID::hero1, {{HeroID::hero2, 1}, {HeroID::hero3, 2}, {HeroID::hero4, 3}});
-  Buy(GeneralUpgradeID::missBulletEnemy, 5);
+  Buy(GeneralUpgradeID::missBulletEnemy, 90);
   StartRun();
   const Damager bite{1, &Dummy::At({30, 30})};
   for (int i = 0; i < 400; ++i) Hit(Hero(), bite);
@@ -85,6 +87,7 @@ TEST_F(HeroTest, EnemiesCannotBiteAnImmuneHeroWhoStillCollects) {
 
 TEST_F(HeroTest, RevivesOnceAsAnotherHeroWithTheRunsTalentsAndThenLoses) {
   GameDatas::UnlockHero(HeroID::hero4);
+  GameDatas::SetGem(1000);
   StartRun();
   for (int i = 0; i < 6; ++i) GamePlay_Data::AddTalent(TalentID::magnet);
   Hero().SetPosition({7, 3});
@@ -96,7 +99,7 @@ TEST_F(HeroTest, RevivesOnceAsAnotherHeroWithTheRunsTalentsAndThenLoses) {
 
   const Dummy& near = Dummy::At({7, 11});
   World::FindAll<HeroRebornItem>().at(3)->Select();
-  World::Find<BoardReborn>()->RebornAction();
+  World::Find<BoardReborn>()->Reborn();
   Step(3);
   EXPECT_EQ(Data().database->heroID, HeroID::hero4);
   EXPECT_EQ(Hero().Position(), Vec2(7, 3));
