@@ -72,6 +72,11 @@ void BoardTalentSpin::Consumary() {
   }
 }
 
+void BoardTalentDetail::Setup(const GamePlay_Data::Talents& talents) {
+  StopRoutines();
+  Run(IEList(talents));
+}
+
 Routine BoardTalentDetail::IEList(GamePlay_Data::Talents talents) {
   item.Clear();
   for (const auto& [talentID, level] : talents) {

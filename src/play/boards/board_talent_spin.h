@@ -41,7 +41,7 @@ class BoardTalentDetail : public RunBoard {
   /// Lines with a TalentDetailItem.
   ElementStruct item;
 
-  void Setup(const GamePlay_Data::Talents& talents) { Run(IEList(talents)); }
+  void Setup(const GamePlay_Data::Talents& talents);
 
  private:
   Routine IEList(GamePlay_Data::Talents talents);

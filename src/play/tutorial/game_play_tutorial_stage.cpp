@@ -111,7 +111,8 @@ Routine GamePlayTutorial_Stage::IETalentLesson() {
   co_await IELockButtons(kCardsLockedSeconds);
 
   SceneObject& card = board.GetElement(kPointedCard).Object();
-  PointAt(card);
+  UIActivateTutorial::SetLayer(card);
+  hand->Hint(board.GetElement(kPointedCard).buttonSelect->Position());
   co_await Until([&board] { return board.hasSelected(); });
   Release(card);
   UIActivateTutorial::RemoveLayer(*expCatcherObj);

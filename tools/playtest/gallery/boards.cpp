@@ -1,5 +1,6 @@
 #include "core/save/game_datas.h"
 #include "play/boards/board_reborn.h"
+#include "play/boards/board_talent_spin.h"
 #include "play/boards/result_boards.h"
 #include "play/items/talent_spin_box.h"
 #include "play/run/game_play_controller.h"
@@ -53,6 +54,8 @@ SCENARIO("boards/wheel") {
   game.WaitFor("Won");
   ShootAfter(game, 0.3F);
   game.Tap("BoardTalentSpin/Skip");
+  // The longest list that the wheel can give.
+  World::Find<BoardTalentDetail>()->Setup(GamePlay_Data::GetTalents());
   ShootAfter(game, 2, "prizes");
 }
 
@@ -79,7 +82,8 @@ SCENARIO("boards/revival") {
 }
 
 SCENARIO("boards/victory") {
-  StartQuietField(game, {.stageSelected = 5});
+  StartQuietField(game, {.stageSelected = 20, .gameLevel = GameLevel::veryhard});
+  game.Tap("BoardDescribeLevel/Start");
   GamePlay_Data::SetGold(1240);
   Run().EndGame(true);
   ShootAfter(game, 1.5F);
