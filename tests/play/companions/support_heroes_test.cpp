@@ -27,7 +27,7 @@ TEST_F(SupportHeroesTest, SevenKeepTheirSlotsAndFightWhileBadEntriesAreLeftOut) 
   for (Hero_Auto* follower : followers) {
     follower->Object().SetActive(true);
     follower->Get<ObjectInit>()->InitObject();
-    Dummy& enemy = Dummy::At(follower->Position() + Vec2(0.5F, 1.2F));
+    Dummy& enemy = Dummy::At(follower->Position() + Vec2(0.4F, 0.9F));
     WaitUntil(follower->Get<Hero_Data>()->database->heroName + "'s hit", [&] { return !enemy.hits.empty(); });
     enemy.Object().SetActive(false);
     follower->Object().SetActive(false);
