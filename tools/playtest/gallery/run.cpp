@@ -29,6 +29,8 @@ SCENARIO("run/field") {
   game.Shoot();
   game.PressKey(Key::space);
   game.PressKey(Key::digit1);
+  Driver::Release({520, 480});
+  game.Step();
   game.Tap("Speed");
   game.StepSeconds(0.5F);
   game.Shoot("skill");
