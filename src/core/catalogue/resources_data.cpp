@@ -18,7 +18,7 @@ namespace tf {
 namespace {
 
 template <class T, class Id>
-const T* FindById(const ResourcesData::List<T>& list, Id T::*field, Id id) {
+const T* FindById(const ResourcesData::List<T>& list, Id T::* field, Id id) {
   const auto found = std::ranges::find_if(list, [&](const T* record) { return record && record->*field == id; });
   return found != list.end() ? found->Get() : nullptr;
 }
@@ -32,32 +32,62 @@ const T* FindByNumber(const ResourcesData::List<T>& list, int number) {
 
 ResourcesData& ResourcesData::Instance() { return LoadedCopy<ResourcesData>("catalogue/ResourcesData"); }
 
-const TalentDatabase* ResourcesData::GetTalentDatabase(TalentID talentID) { return FindById(GetTalentDatabases(), &TalentDatabase::talentID, talentID); }
+const TalentDatabase* ResourcesData::GetTalentDatabase(TalentID talentID) {
+  return FindById(GetTalentDatabases(), &TalentDatabase::talentID, talentID);
+}
 
-const HeroDatabase* ResourcesData::GetHeroDatabase(HeroID heroID) { return FindById(GetHeroDatabases(), &HeroDatabase::heroID, heroID); }
+const HeroDatabase* ResourcesData::GetHeroDatabase(HeroID heroID) {
+  return FindById(GetHeroDatabases(), &HeroDatabase::heroID, heroID);
+}
 
-const EquipmentDatabase* ResourcesData::GetEquipmentDatabase(EquipmentID equipmentID) { return FindById(GetEquipmentDatabases(), &EquipmentDatabase::equipmentID, equipmentID); }
+const EquipmentDatabase* ResourcesData::GetEquipmentDatabase(EquipmentID equipmentID) {
+  return FindById(GetEquipmentDatabases(), &EquipmentDatabase::equipmentID, equipmentID);
+}
 
-const DroneDatabase* ResourcesData::GetDroneDatabase(DroneID droneID) { return FindById(GetDroneDatabases(), &DroneDatabase::droneID, droneID); }
+const DroneDatabase* ResourcesData::GetDroneDatabase(DroneID droneID) {
+  return FindById(GetDroneDatabases(), &DroneDatabase::droneID, droneID);
+}
 
-const VehicleDatabase* ResourcesData::GetVehicleDatabase(VehicleID vehicleID) { return FindById(GetVehicleDatabases(), &VehicleDatabase::vehicleID, vehicleID); }
+const VehicleDatabase* ResourcesData::GetVehicleDatabase(VehicleID vehicleID) {
+  return FindById(GetVehicleDatabases(), &VehicleDatabase::vehicleID, vehicleID);
+}
 
-const GeneralUpgradeDatabase* ResourcesData::GetGeneralUpgradeDatabase(GeneralUpgradeID upgradeID) { return FindById(GetGeneralUpgradeDatabases(), &GeneralUpgradeDatabase::upgradeID, upgradeID); }
+const GeneralUpgradeDatabase* ResourcesData::GetGeneralUpgradeDatabase(GeneralUpgradeID upgradeID) {
+  return FindById(GetGeneralUpgradeDatabases(), &GeneralUpgradeDatabase::upgradeID, upgradeID);
+}
 
-const MapDatabase* ResourcesData::GetMapDatabase(int stage) { return FindById(GetMapDatabases(), &MapDatabase::stage, stage); }
+const MapDatabase* ResourcesData::GetMapDatabase(int stage) {
+  return FindById(GetMapDatabases(), &MapDatabase::stage, stage);
+}
 
-const DataSpawnEnemies* ResourcesData::GetDataSpawnEnemies(int stage) { return FindByNumber(Instance().dataSpawnEnemies, stage); }
+const DataSpawnEnemies* ResourcesData::GetDataSpawnEnemies(int stage) {
+  return FindByNumber(Instance().dataSpawnEnemies, stage);
+}
 
-const DataSpawnEnemies* ResourcesData::GetDataSpawnEnemiesArena() { return FindByNumber(Instance().dataSpawnEnemiesArena, 1); }
+const DataSpawnEnemies* ResourcesData::GetDataSpawnEnemiesArena() {
+  return FindByNumber(Instance().dataSpawnEnemiesArena, 1);
+}
 
-const DataSpawnEnemies* ResourcesData::GetDataSpawnEnemiesTryHero() { return FindByNumber(Instance().dataSpawnEnemiesTryHero, 1); }
+const DataSpawnEnemies* ResourcesData::GetDataSpawnEnemiesTryHero() {
+  return FindByNumber(Instance().dataSpawnEnemiesTryHero, 1);
+}
 
-const DataSpawnEnemies* ResourcesData::GetDataSpawnEnemiesEndless() { return FindByNumber(Instance().dataSpawnEnemiesEndless, 1); }
+const DataSpawnEnemies* ResourcesData::GetDataSpawnEnemiesEndless() {
+  return FindByNumber(Instance().dataSpawnEnemiesEndless, 1);
+}
 
-const DataFightboss* ResourcesData::GetDataFightboss(int level) { return FindByNumber(Instance().dataFightbosses, level); }
+const DataFightboss* ResourcesData::GetDataFightboss(int level) {
+  return FindByNumber(Instance().dataFightbosses, level);
+}
 
-const VictoryReward* ResourcesData::GetVictoryReward(int stage) { return FindByNumber(Instance().victoryRewards, stage); }
+const VictoryReward* ResourcesData::GetVictoryReward(int stage) {
+  return FindByNumber(Instance().victoryRewards, stage);
+}
 
+void ResourcesData::ApplyHeroes() {
+  int order = 0;
+  for (HeroDatabase* hero : GetHeroDatabases()) hero->order = ++order;
+}
 
 REGISTER(ResourcesData);
 

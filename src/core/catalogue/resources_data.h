@@ -56,9 +56,14 @@ class ResourcesData : public Record {
   static const DataFightboss* GetDataFightboss(int level);
   static const VictoryReward* GetVictoryReward(int stage);
 
+  /// For authoring: gives each hero the `order` of its place in the list.
+  static void ApplyHeroes();
+
   /// A talent's record as the class that its reader needs; one of another class counts as missing.
   template <class T>
-  static const T* GetTalentDatabase(TalentID talentID) { return dynamic_cast<const T*>(GetTalentDatabase(talentID)); }
+  static const T* GetTalentDatabase(TalentID talentID) {
+    return dynamic_cast<const T*>(GetTalentDatabase(talentID));
+  }
 
   static const List<TalentDatabase>& GetTalentDatabases() { return Instance().talentDatabases; }
   static const List<DataFightboss>& GetDataFightbosses() { return Instance().dataFightbosses; }
@@ -70,7 +75,9 @@ class ResourcesData : public Record {
   static const List<VehicleDatabase>& GetVehicleDatabases() { return Instance().vehicleDatabases; }
   static const List<GeneralUpgradeDatabase>& GetGeneralUpgradeDatabases() { return Instance().generalUpgradeDatabases; }
 
-  DESCRIBE(ResourcesData, Record, talentDatabases, dataSpawnEnemies, dataSpawnEnemiesArena, dataSpawnEnemiesTryHero, dataSpawnEnemiesEndless, dataFightbosses, heroDatabases, equipmentDatabases, victoryRewards, mapDatabases, questDatas, droneDatabases, vehicleDatabases, generalUpgradeDatabases)
+  DESCRIBE(ResourcesData, Record, talentDatabases, dataSpawnEnemies, dataSpawnEnemiesArena, dataSpawnEnemiesTryHero,
+           dataSpawnEnemiesEndless, dataFightbosses, heroDatabases, equipmentDatabases, victoryRewards, mapDatabases,
+           questDatas, droneDatabases, vehicleDatabases, generalUpgradeDatabases)
 };
 
 }  // namespace tf

@@ -82,6 +82,12 @@ TEST_F(RunEnding, AnEndlessRunKeepsOnlyItsGold) {
   EXPECT_EQ(GameDatas::playerExp(), 0);
 }
 
+TEST_F(RunEnding, AnArenaRunKeepsItsGold) {
+  Finish({.gameMode = GameMode::arena}, false);
+  EXPECT_TRUE(Shows("BoardSummaryArena"));
+  EXPECT_EQ(GameDatas::Gold(), kRunGold);
+}
+
 TEST_F(RunEnding, ATrialSavesNothingAndGoesBackToTheMenu) {
   Finish({.gameMode = GameMode::tryHero, .heroTry = HeroID::hero1}, true);
   WaitForScene("GameMenu");
