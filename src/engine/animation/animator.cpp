@@ -14,7 +14,7 @@ REGISTER(Animator, AnimatorState);
 
 namespace {
 
-constexpr int kPoseTrack = 2;
+constexpr int kPoseTrack = 1;
 constexpr float kPoseMix = 0.1F;
 
 // "row/*" is every child of row, and "star*" every child whose name begins so.

@@ -66,6 +66,27 @@ TEST_F(AnimatorTest, PlacementThatCodeChangesMeanwhileBecomesTheRest) {
   EXPECT_NEAR(blade.LocalPosition().y, 11, 1e-3);
 }
 
+TEST_F(AnimatorTest, FaultsInAnimationsAreReportedAtLoad) {
+  const std::pair<std::string, std::string> faults[] = {
+      {"Animator: {states: {a: {length: 0}}}", "at least 0.01"},
+      {"Animator: {states: {a: {spin: 1}}}", "spin"},
+      {"Animator: {states: {a: {x: [0, 1 @0.8, 2 @0.4, 3]}}}", "in order of time"},
+      {"Animator: {states: {a: {x: [0, 1 @2]}}}", "from 0 to 1"},
+      {"Animator: {states: {a: {ghost.x: 1}}}", "objects of this template"},
+      {"Animator: {states: {a: {alpha: 1}}}", "that have that property"},
+      {"Animator: {states: {a: {next: b}}}", "leads to b"},
+      {"Skeleton: {rig: {animations: {a: {ghost.x: 1}}}}", "a bone of the rig"},
+      {"Skeleton: {rig: {bones: [a/b, b/a], parts: {a: {sprite: none}, b: {sprite: none}}}}", "not beneath itself"},
+      {"Skeleton: {rig: {sheet: nowhere, bones: leg}}", "no sprite nowhere/leg"},
+      {"Skeleton: {rig: {}, animation: run}", "no animation"},
+  };
+  for (const auto& [yaml, message] : faults) {
+    const LogCapture log;
+    Make(yaml);
+    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr(message))) << yaml;
+  }
+}
+
 TEST_F(AnimatorTest, ATweenEndsExactlyOnTimeAndOnlyARealOneRunsWhilePaused) {
   Component& owner = Make("{}").Add<Component>();
   float scaled = -1;

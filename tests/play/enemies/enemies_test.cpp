@@ -51,6 +51,7 @@ TEST_F(EnemyTest, AChaserTurnsRoundReachesTheHeroAndBitesTwiceATickUnlessFrozen)
 
   walrus.Get<IFreeze>()->Freeze(0.5F);
   walrus.Get<IFreeze>()->Freeze(1);
+  Step();
   const Vec2 frozenAt = walrus.Position();
   StepSeconds(0.9F);
   EXPECT_EQ(wounds.size(), 2);
