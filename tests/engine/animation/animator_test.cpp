@@ -83,7 +83,7 @@ TEST_F(AnimatorTest, FaultsInAnimationsAreReportedAtLoad) {
   for (const auto& [yaml, message] : faults) {
     const LogCapture log;
     Make(yaml);
-    EXPECT_THAT(log.errors, testing::Contains(testing::HasSubstr(message))) << yaml;
+    EXPECT_THAT(log.lines, testing::Contains(testing::HasSubstr(message))) << yaml;
   }
 }
 
