@@ -14,7 +14,6 @@
 #include "play/bosses/shots/snowballs.h"
 #include "play/bosses/shots/summoning_marks.h"
 #include "play/bosses/summons.h"
-#include "play/combat/base_data.h"
 #include "play/combat/blood.h"
 #include "play/combat/object_init.h"
 #include "play/dummy.h"
@@ -23,9 +22,7 @@
 #include "play/projectiles/bullet.h"
 #include "play/run/boss_barrier.h"
 #include "play/run/game_play_spawn_enemies.h"
-#include "play/weapons/weapon_attack.h"
-#include "playtest/boss_puppet.h"
-#include "support/play_test.h"
+#include "play/sparring_test.h"
 
 namespace tf {
 namespace {
@@ -37,19 +34,22 @@ using testing::SizeIs;
 
 /// Straight along a line that every ring of shots has.
 constexpr Vec2 kBossPlace{-6, 0};
-constexpr float kEndlessHp = 1e6F;
 
-class BossTest : public PlayTest {
+class NumberedBossTest : public SparringTest {
  protected:
-  /// The hero neither shoots nor dies.
   void StartDuel() {
-    StartRun();
-    for (auto* weapon : Hero().GetAllInChildren<Weapon_Attack>()) weapon->Object().SetActive(false);
-    auto& data = *Hero().Get<Base_Data>();
-    data.SetHpCurrent(data.maxHp = kEndlessHp);
+    StartSparring();
+    wounds.clear();
   }
   static std::string Path(int number) { return fmt::format("bosses/boss{}", number); }
-  SceneObject& Puppet(int number, Vec2 position = kBossPlace) { return PlacePuppetBoss(*this, Path(number), position); }
+
+  /// An idle boss on an open field.
+  SceneObject& Puppet(int number, Vec2 position = kBossPlace) {
+    SceneObject& boss = PlaceIdleBoss(*this, Path(number), position);
+    BossBarrier::Instance->barrier->SetActive(false);
+    boss.SetPosition(position);
+    return boss;
+  }
 
   template <class Shot>
   static Shot& Armed(std::string_view name, Vec2 position) {
@@ -66,13 +66,11 @@ class BossTest : public PlayTest {
     return centre.x + BossBarrier::Instance->data().width / 2;
   }
 
-  static float Wounds() { return kEndlessHp - Hero().Get<Base_Data>()->hpCurrent(); }
   static int Fighters() { return Count(GamePlay_SpawnEnemies::Instance->enemiesActivate); }
-  static void Kill(SceneObject& boss) { boss.Get<Base_TakeDamage>()->KnockedDown(); }
   static Dummy& Ally(Vec2 position) { return Dummy::At(position, "Ally"); }
 };
 
-class EachBoss : public BossTest, public testing::WithParamInterface<int> {};
+class EachBoss : public NumberedBossTest, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(Numbered, EachBoss, testing::Range(1, 13), testing::PrintToStringParamName());
 
 TEST_P(EachBoss, EveryActionHurtsAHeroWhoStandsStillOrSummons) {
@@ -89,7 +87,7 @@ TEST_P(EachBoss, EveryActionHurtsAHeroWhoStandsStillOrSummons) {
     if (rainsAtRandom) boss.Get<Boss10_CallRoket>()->CallRocket(Hero().Position());
 
     actions[index]->Action();
-    WaitUntil(fmt::format("the effect of action {}", index), [] { return Wounds() > 0 || Fighters() > 1; });
+    WaitUntil(fmt::format("the effect of action {}", index), [this] { return !wounds.empty() || Fighters() > 1; });
   }
 }
 
@@ -105,8 +103,8 @@ TEST_P(EachBoss, TwoAtOnceFightThroughAFreezeAndDieFrozenLeavingPrizes) {
   StepSeconds(2.5F);
   freeze(3);
   StepSeconds(8);
-  const float woundsAtThaw = Wounds();
-  WaitUntil("the fight to go on", [&] { return Wounds() > woundsAtThaw; }, 3 * kPatience);
+  wounds.clear();
+  WaitUntil("the fight to go on", [&] { return !wounds.empty(); }, 3 * kPatience);
 
   // Away from the prizes, whose boards would pause the game.
   Hero().SetPosition({30, 30});
@@ -122,7 +120,7 @@ TEST_P(EachBoss, TwoAtOnceFightThroughAFreezeAndDieFrozenLeavingPrizes) {
   EXPECT_THAT(World::FindAll<Item>(), testing::Not(IsEmpty()));
 }
 
-TEST_F(BossTest, EveryAnnouncedAttackCanBeDodged) {
+TEST_F(NumberedBossTest, EveryAnnouncedAttackCanBeDodged) {
   struct Case {
     int boss;
     int action;
@@ -131,12 +129,29 @@ TEST_F(BossTest, EveryAnnouncedAttackCanBeDodged) {
     Vec2 escape = kUp;
   };
   constexpr float kHeroSpeed = 5;
-  const Case cases[] = {
-      {2, 0, 0.4F},      {2, 1, 0.8F},         {3, 0, 0.4F},       {3, 1, 1.2F, kRight}, {3, 2, 1},
-      {4, 2, 0.8F},      {5, 0, 0.8F},         {5, 2, 1.4F},       {6, 0, 0.9F, kRight}, {6, 1, 1, kRight},
-      {6, 2, 1, kRight}, {7, 0, 0.7F, kRight}, {7, 2, 1.4F},       {8, 0, 0.8F, kRight}, {8, 1, 0.4F, kRight},
-      {9, 0, 1, kRight}, {9, 2, 0.8F},         {10, 0, 1, kRight}, {11, 0, 1, kRight},   {11, 1, 1},
-      {11, 2, 1.4F}};
+  const Case cases[] = {{1, 0, 0.4F},
+                        {1, 1, 1.1F},
+                        {2, 0, 0.4F},
+                        {2, 1, 0.8F},
+                        {3, 0, 0.4F},
+                        {3, 1, 1.2F, kRight},
+                        {3, 2, 1},
+                        {4, 2, 0.8F},
+                        {5, 0, 0.8F},
+                        {5, 2, 1.4F},
+                        {6, 0, 0.9F, kRight},
+                        {6, 1, 1, kRight},
+                        {6, 2, 1, kRight},
+                        {7, 0, 0.7F, kRight},
+                        {7, 2, 1.4F},
+                        {8, 0, 0.8F, kRight},
+                        {8, 1, 0.4F, kRight},
+                        {9, 0, 1, kRight},
+                        {9, 2, 0.8F},
+                        {10, 0, 1, kRight},
+                        {11, 0, 1, kRight},
+                        {11, 1, 1},
+                        {11, 2, 1.4F}};
   for (const Case& dodge : cases) {
     StartDuel();
     Puppet(dodge.boss).GetAll<IBossAction>().at(dodge.action)->Action();
@@ -145,11 +160,11 @@ TEST_F(BossTest, EveryAnnouncedAttackCanBeDodged) {
       Hero().SetPosition(Hero().Position() + dodge.escape * kHeroSpeed * Time::kRealDelta);
       Step();
     }
-    EXPECT_EQ(Wounds(), 0) << "boss " << dodge.boss << ", action " << dodge.action;
+    EXPECT_THAT(wounds, IsEmpty()) << "boss " << dodge.boss << ", action " << dodge.action;
   }
 }
 
-TEST_F(BossTest, TheSmallerSlimeTakesOverAsTheLastBoss) {
+TEST_F(NumberedBossTest, TheSmallerSlimeTakesOverAsTheLastBoss) {
   StartDuel();
   SceneObject& large = Puppet(2);
   large.Get<Boss_Controller>()->isLast = true;
@@ -164,7 +179,7 @@ TEST_F(BossTest, TheSmallerSlimeTakesOverAsTheLastBoss) {
   EXPECT_THAT(World::FindAll<Item>(), IsEmpty());
 }
 
-TEST_F(BossTest, AJumperIsOutOfReachInTheAirAndHitsOnlyWhatIsStrictlyInsideItsCircle) {
+TEST_F(NumberedBossTest, AJumperIsOutOfReachInTheAirAndHitsOnlyWhatIsStrictlyInsideItsCircle) {
   for (const int number : {3, 11}) {
     StartDuel();
     const Dummy& inside = Ally({0, 4.4F});
@@ -183,7 +198,7 @@ TEST_F(BossTest, AJumperIsOutOfReachInTheAirAndHitsOnlyWhatIsStrictlyInsideItsCi
   }
 }
 
-TEST_F(BossTest, ARollGoesToWhereTheHeroWasAtTwiceTheSize) {
+TEST_F(NumberedBossTest, ARollGoesToWhereTheHeroWasAtTwiceTheSize) {
   StartDuel();
   SceneObject& boss = Puppet(5);
   const CircleCollider& collider = *boss.Get<CircleCollider>();
@@ -197,7 +212,7 @@ TEST_F(BossTest, ARollGoesToWhereTheHeroWasAtTwiceTheSize) {
   EXPECT_EQ(collider.Radius(), radius);
 }
 
-TEST_F(BossTest, ABossPooledInMidAttackComesBackAsNew) {
+TEST_F(NumberedBossTest, ABossPooledInMidAttackComesBackAsNew) {
   const auto appearance = [](const SceneObject& boss) {
     std::vector<std::string> shown;
     for (const auto* part : boss.GetAllInChildren<Component>()) {
@@ -218,7 +233,7 @@ TEST_F(BossTest, ABossPooledInMidAttackComesBackAsNew) {
   }
 }
 
-TEST_F(BossTest, TheIceRingTakesItsOwnMarkAwayAndHitsOnceForEachPulseThatReaches) {
+TEST_F(NumberedBossTest, TheIceRingTakesItsOwnMarkAwayAndHitsOnceForEachPulseThatReaches) {
   StartDuel();
   Hero().SetPosition({20, 0});
   const Dummy& near = Ally(kBossPlace + Vec2(3, 0));
@@ -235,7 +250,7 @@ TEST_F(BossTest, TheIceRingTakesItsOwnMarkAwayAndHitsOnceForEachPulseThatReaches
   EXPECT_THAT(far.hits, SizeIs(1));
 }
 
-TEST_F(BossTest, ARingOfShotsLeavesAtWholeDegrees) {
+TEST_F(NumberedBossTest, ARingOfShotsLeavesAtWholeDegrees) {
   StartDuel();
   auto& ring = *Puppet(4).Get<Boss4_RadiusBullets>();
   ring.countFire = 7;
@@ -248,10 +263,11 @@ TEST_F(BossTest, ARingOfShotsLeavesAtWholeDegrees) {
   EXPECT_THAT(angles, testing::UnorderedElementsAre(0, 51, 102, 154, 205, 257, 308));
 }
 
-TEST_F(BossTest, MarksThatAWallWouldCutOffArePulledBack) {
+TEST_F(NumberedBossTest, MarksThatAWallWouldCutOffArePulledBack) {
   StartDuel();
   const float wall = RaiseBarrier();
   SceneObject& queen = Puppet(4, {wall - 2, 0});
+  RaiseBarrier();
   queen.Get<Enemy_Motor>()->speed = 0;
   queen.Get<BossSpawnRing>()->Action();
   WaitUntil("the marks", [] { return World::Find<WarningSpawner>() != nullptr; });
@@ -261,8 +277,8 @@ TEST_F(BossTest, MarksThatAWallWouldCutOffArePulledBack) {
   EXPECT_EQ(Fighters(), 11);
 
   StartDuel();
-  RaiseBarrier();
   SceneObject& beetle = Puppet(1);
+  RaiseBarrier();
   Hero().SetPosition({wall + 6, 0});
   auto& lightning = *beetle.Get<Boss1_SpawnerLightning>();
   lightning.listEnemySpawns.clear();
@@ -275,7 +291,7 @@ TEST_F(BossTest, MarksThatAWallWouldCutOffArePulledBack) {
   EXPECT_EQ(Fighters(), 1);
 }
 
-TEST_F(BossTest, EachMeteorRainStopsByItself) {
+TEST_F(NumberedBossTest, EachMeteorRainStopsByItself) {
   StartDuel();
   auto& call = *Puppet(10).Get<Boss10_CallRoket>();
   call.Action();
@@ -287,7 +303,7 @@ TEST_F(BossTest, EachMeteorRainStopsByItself) {
   EXPECT_EQ(World::Find<Boss10_SpawnMetoer>(), nullptr);
 }
 
-TEST_F(BossTest, AShotThatAWallHasEndedHurtsNobodyBeyondIt) {
+TEST_F(NumberedBossTest, AShotThatAWallHasEndedHurtsNobodyBeyondIt) {
   StartDuel();
   const float wall = RaiseBarrier();
   const Dummy& before = Ally({wall - 2, 3});
@@ -302,7 +318,7 @@ TEST_F(BossTest, AShotThatAWallHasEndedHurtsNobodyBeyondIt) {
   EXPECT_FALSE(glob.Object().IsActive());
 }
 
-TEST_F(BossTest, AnEggHatchesInsideTheBarrier) {
+TEST_F(NumberedBossTest, AnEggHatchesInsideTheBarrier) {
   StartDuel();
   const float wall = RaiseBarrier();
   auto& egg = Armed<BulletSpawner>("egg", {0, 3});
@@ -313,7 +329,7 @@ TEST_F(BossTest, AnEggHatchesInsideTheBarrier) {
   EXPECT_LT(egg.Position().x, wall);
 }
 
-TEST_F(BossTest, ABigSnowballBreaksUpUnlessATargetOrAShotEndsItFirst) {
+TEST_F(NumberedBossTest, ABigSnowballBreaksUpUnlessATargetOrAShotEndsItFirst) {
   StartDuel();
   const auto throwFrom = [](Vec2 from) -> BulletSnow& {
     auto& ball = Armed<BulletSnow_Boss8>("big_snowball", from);
@@ -334,7 +350,7 @@ TEST_F(BossTest, ABigSnowballBreaksUpUnlessATargetOrAShotEndsItFirst) {
   EXPECT_THAT(World::FindAll<BulletSnow>(), SizeIs(8));
 }
 
-TEST_F(BossTest, SnowballsThatBlastEachOtherEachEndOnce) {
+TEST_F(NumberedBossTest, SnowballsThatBlastEachOtherEachEndOnce) {
   StartDuel();
   const Dummy& witness = Ally({0, 6});
   for (const float x : {0.0F, 1.0F}) {
@@ -346,7 +362,7 @@ TEST_F(BossTest, SnowballsThatBlastEachOtherEachEndOnce) {
   EXPECT_THAT(witness.hits, SizeIs(2));
 }
 
-TEST_F(BossTest, AHomingSnowballSwellsUntilItsTimeIsUpAndStartsSmallAgain) {
+TEST_F(NumberedBossTest, AHomingSnowballSwellsUntilItsTimeIsUpAndStartsSmallAgain) {
   StartDuel();
   auto& ball = Armed<BulletTarget>("rolling_snowball", {-30, 0});
   ball.Fire(&Hero());
@@ -354,7 +370,7 @@ TEST_F(BossTest, AHomingSnowballSwellsUntilItsTimeIsUpAndStartsSmallAgain) {
   EXPECT_NEAR(ball.Object().LocalScale().x, 1.3, 0.01);
   StepSeconds(ball.timeLife);
   EXPECT_FALSE(ball.Object().IsActive());
-  EXPECT_EQ(Wounds(), 0);
+  EXPECT_THAT(wounds, IsEmpty());
   EXPECT_NEAR(Armed<BulletTarget>("rolling_snowball", {}).Object().LocalScale().x, 1, 0.01);
 }
 

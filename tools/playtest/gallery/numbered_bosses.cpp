@@ -1,8 +1,8 @@
 #include "play/bosses/boss_action.h"
 #include "play/combat/base_take_damage.h"
-#include "playtest/boss_puppet.h"
 #include "playtest/quiet_field.h"
 #include "playtest/scenario.h"
+#include "playtest/sparring.h"
 
 namespace tf {
 namespace {
@@ -36,7 +36,7 @@ bool AddScenarios() {
     for (int index = 0; const Moment& moment : kMoments[number - 1]) {
       Photographer::Add(fmt::format("{}-{}", path, moment.action), [=](Photographer& game) {
         StartQuietField(game);
-        PlacePuppetBoss(game, path, kBossPlace).GetAll<IBossAction>().at(index)->Action();
+        PlaceIdleBoss(game, path, kBossPlace).GetAll<IBossAction>().at(index)->Action();
         game.StepSeconds(moment.seconds);
         game.Shoot();
       });
@@ -52,7 +52,7 @@ const bool kAdded = AddScenarios();
 
 SCENARIO("bosses/boss2-split") {
   StartQuietField(game);
-  PlacePuppetBoss(game, "bosses/boss2", kBossPlace).Get<Base_TakeDamage>()->KnockedDown();
+  PlaceIdleBoss(game, "bosses/boss2", kBossPlace).Get<Base_TakeDamage>()->KnockedDown();
   game.StepSeconds(1);
   game.Shoot();
 }
