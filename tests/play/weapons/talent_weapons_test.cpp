@@ -123,11 +123,8 @@ TEST_P(EveryWeapon, IsSilentUntilTakenThenDealsItsRatioAndLeavesNothingOut) {
   std::ranges::sort(hits);
   const float heroDamage = Hero().Get<Hero_Data>()->currentData().damage;
   EXPECT_FLOAT_EQ(hits[hits.size() / 3], heroDamage * ratio(*ResourcesData::GetTalentDatabase(talent), level));
-  if (getenv("DPS"))
-    fmt::print("DPS {} {} {}\n", EnumName(talent), level,
-               std::accumulate(hits.begin(), hits.end(), 0.0F) / 12 / heroDamage);
 
-  for (Weapon_Attack* weapon : Hero().GetAllInChildren<Weapon_Attack>()) weapon->StopRoutines();
+  for (Weapon_Attack* weapon : Hero().GetAllInChildren<Weapon_Attack>()) weapon->Object().SetActive(false);
   WaitUntil("everything to return to its pool", [&] { return PooledOut() <= outBefore; });
 }
 
