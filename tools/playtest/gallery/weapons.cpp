@@ -1,3 +1,6 @@
+#include "core/catalogue/resources_data.h"
+#include "core/catalogue/talent_database.h"
+#include "core/save/game_datas.h"
 #include "core/util/enum_names.h"
 #include "play/run/game_play_data.h"
 #include "playtest/quiet_field.h"
@@ -10,6 +13,9 @@ constexpr int kCrowd = 26;
 
 /// Takes the talent to `level` among beetles too tough to die.
 void ShowWeapon(Photographer& game, TalentID talent, int level, float seconds) {
+  if (const HeroID owner = ResourcesData::GetTalentDatabase(talent)->heroID; owner != HeroID::none) {
+    GameDatas::SetHeroSelected(owner);
+  }
   StartQuietField(game);
   PlaceToughCrowd(kCrowd);
   game.Step();
@@ -23,7 +29,8 @@ bool AddScenarios() {
   constexpr std::pair<TalentID, float> kWeapons[] = {
       {TalentID::magnetic, 0.9F},  {TalentID::sawBlade, 0.8F},    {TalentID::oilBottle, 1.4F},  {TalentID::lightning, 0.22F},
       {TalentID::slashVortex, 0.7F}, {TalentID::axe, 1},          {TalentID::blackHole, 1.2F},  {TalentID::drillShot, 0.45F},
-      {TalentID::mines, 1.9F},     {TalentID::rocket, 1.6F},      {TalentID::laserVortex, 0.7F}, {TalentID::earthquake, 0.2F}};
+      {TalentID::mines, 1.9F},     {TalentID::rocket, 1.6F},      {TalentID::laserVortex, 0.7F}, {TalentID::earthquake, 0.2F},
+{TalentID::laser, 0.22F}, {TalentID::missile, 1.25F}, {TalentID::penetrating, 2.62F}};
   for (const auto& [talent, seconds] : kWeapons) {
     for (int level : {1, 6}) {
       Photographer::Add(fmt::format("weapons/{}-{}", EnumName(talent), level),
