@@ -4,6 +4,8 @@
 #include "core/util/enum_names.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "play/boards/talent_element.h"
 #include "play/combat/object_init.h"
 #include "play/dummy.h"
 #include "play/enemies/enemy_data.h"
@@ -253,10 +255,20 @@ TEST_F(TalentWeapons, TheEnergyDrinkHealsAtOnceOnlyTheFirstTime) {
   EXPECT_NEAR(hero.hpCurrent() / hero.maxHp * 100, 50 + record.percentageHeals[0] + record.percentageHeals[1], 0.01F);
 }
 
-TEST_F(TalentWeapons, EveryDescriptionIsFilledWithShortNumbers) {
-  for (const TalentDatabase* talent : ResourcesData::GetTalentDatabases()) {
-    for (int level = 1; level <= (talent->consume ? 1 : kMaxTalentLevel); ++level) {
-      EXPECT_THAT(talent->GetTalentDescribe(level), testing::Not(testing::ContainsRegex("[{}]|\\.[0-9]{3}")));
+TEST_F(TalentWeapons, EveryDescriptionIsFilledWithShortNumbersAndFitsItsCard) {
+  GamePlay_Data::SetExp(GamePlay_Data::ExpMax() + 1);
+  ASSERT_TRUE(WaitFor("Card2/Select"));
+  Text& label = *World::Find<TalentElement>()->describeText;
+  for (const char* language : {"English", "Spanish"}) {
+    LanguageManager::SetLanguage(language);
+    for (const TalentDatabase* talent : ResourcesData::GetTalentDatabases()) {
+      for (int level = 1; level <= (talent->consume ? 1 : kMaxTalentLevel); ++level) {
+        const std::string text = talent->GetTalentDescribe(level);
+        EXPECT_THAT(text, testing::Not(testing::ContainsRegex("[{}]|\\.[0-9]{3}")));
+        label.text = text;
+        Step();
+        EXPECT_FALSE(label.Overflows()) << text;
+      }
     }
   }
 }
