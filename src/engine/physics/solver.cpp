@@ -88,7 +88,13 @@ void Solver::Remove(Collider& solid) {
 
 void Solver::Step() {
   for (Mover& mover : movers) mover = {mover.body, mover.body->PlanStep()};
-  for (Solid& solid : solids) Prepare(solid);
+  bool hasEdges = false;
+  for (Solid& solid : solids) {
+    Prepare(solid);
+    hasEdges |= solid.outline.kind == Shape::Kind::chain;
+  }
+  // Only an edge is thin enough to be stepped over, and guarding against that costs a tenth of a crowded step.
+  world->SetContinuousPhysics(hasEdges);
   world->Step(Physics::kStep, kVelocityIterations, kPositionIterations);
   for (const Mover& mover : movers) {
     const Vec2 reached = mover.carrier ? FromBox2D(mover.carrier->GetPosition()) : mover.goal;
