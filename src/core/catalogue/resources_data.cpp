@@ -89,6 +89,14 @@ void ResourcesData::ApplyHeroes() {
   for (HeroDatabase* hero : GetHeroDatabases()) hero->order = ++order;
 }
 
+std::string ResourcesData::Validate() const {
+  if (Count(dataSpawnEnemies) < std::min(Count(mapDatabases), kLastSpawnTable)) return "a stage has no spawn table";
+  if (dataSpawnEnemiesArena.empty() || dataSpawnEnemiesTryHero.empty() || dataSpawnEnemiesEndless.empty()) {
+    return "the arena, the hero trial and the endless mode each need a spawn table";
+  }
+  return {};
+}
+
 REGISTER(ResourcesData);
 
 }  // namespace tf

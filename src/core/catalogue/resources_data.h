@@ -24,6 +24,9 @@ class ResourcesData : public Record {
   template <class T>
   using List = std::vector<RecordRef<T>>;
 
+  /// Later stages and boss fights replay the waves of this one.
+  static constexpr int kLastSpawnTable = 5;
+
   List<TalentDatabase> talentDatabases;
   List<DataSpawnEnemies> dataSpawnEnemies;
   List<DataSpawnEnemies> dataSpawnEnemiesArena;
@@ -74,6 +77,9 @@ class ResourcesData : public Record {
   static const List<DroneDatabase>& GetDroneDatabases() { return Instance().droneDatabases; }
   static const List<VehicleDatabase>& GetVehicleDatabases() { return Instance().vehicleDatabases; }
   static const List<GeneralUpgradeDatabase>& GetGeneralUpgradeDatabases() { return Instance().generalUpgradeDatabases; }
+
+  /// Every stage and every mode must have its spawn table.
+  std::string Validate() const override;
 
   DESCRIBE(ResourcesData, Record, talentDatabases, dataSpawnEnemies, dataSpawnEnemiesArena, dataSpawnEnemiesTryHero,
            dataSpawnEnemiesEndless, dataFightbosses, heroDatabases, equipmentDatabases, victoryRewards, mapDatabases,

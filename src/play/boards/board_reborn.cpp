@@ -42,7 +42,7 @@ void HeroRebornItem::Select() { GetInParents<BoardReborn>()->SelectHero(*this); 
 
 void BoardReborn::OnWake() { countReborns[GameSetup::Current().heroSelected()] = 1; }
 
-void BoardReborn::Setup() {
+void BoardReborn::GenerateHeroes() {
   heroStruct.Clear();
   item = nullptr;
   for (const HeroDatabase* record : ResourcesData::GetHeroDatabases()) {

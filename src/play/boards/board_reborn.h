@@ -42,7 +42,7 @@ class BoardReborn : public RunBoard {
   Ref<GameObjectRenderer> ren;
 
   /// Lists the heroes and chooses the one who fell.
-  void Setup();
+  void Setup() { GenerateHeroes(); }
   /// A locked hero only brings a notice.
   void SelectHero(HeroRebornItem& entry);
 
@@ -55,6 +55,7 @@ class BoardReborn : public RunBoard {
   void OnWake() override;
 
   int price();
+  void GenerateHeroes();
   void SetupUI();
   void RebornAction();
 

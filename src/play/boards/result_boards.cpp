@@ -67,7 +67,7 @@ Routine ResultBoard::IERise(int level, int from, int to) {
 }
 
 void BoardVictory::Setup(const VictoryInfo& info) {
-  Show({info.gameLevel, info.level, info.expCurrent, info.expPlus, info.goldEarned});
+  Show(info);
   stageText->text = Format("{0} {1}", LanguageManager::GetText("stage"), GameSetup::Current().stageSelected);
   gifts = info.gifts;
   rewardsList->Setup(gifts);

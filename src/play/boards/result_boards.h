@@ -49,13 +49,8 @@ class ResultBoard : public RunBoard {
 /// A won stage or boss fight, with its rewards, which one advert grants again.
 class BoardVictory : public ResultBoard {
  public:
-  struct VictoryInfo {
-    GameLevel gameLevel = GameLevel::normal;
+  struct VictoryInfo : Result {
     int countStar = 0;
-    int level = 1;
-    int expCurrent = 0;
-    int expPlus = 0;
-    int goldEarned = 0;
     /// Already granted.
     Gifts gifts;
   };

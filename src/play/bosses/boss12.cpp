@@ -6,9 +6,6 @@ namespace tf {
 namespace {
 
 constexpr float kReleaseSeconds = 0.3F;
-constexpr float kFireSpacing = 1;
-constexpr float kFireRadius = 1;
-constexpr float kFireSeconds = 15;
 
 }  // namespace
 
@@ -37,16 +34,6 @@ void Bullet_Boss12::DestroyBullet() {
 
 void Circle_BallFire_Boss12::OnUpdate() {
   Object().SetLocalRotation(DeltaAngle(0, Object().LocalRotation() + degreesPerSecond * Time::Delta()));
-}
-
-void Boss12_SpawnFire::OnUpdate() {
-  if (Distance(Position(), pointCurrent) > kFireSpacing || t > kFireSeconds) {
-    t = 0;
-    pointCurrent = Position();
-    const Damager damager{BossDamagerCaculate::GetValue(damage), this};
-    SpawnPoison(fireSource, pointCurrent, damager, kFireRadius, kFireSeconds, layerTarget);
-  }
-  t += Time::Delta();
 }
 
 }  // namespace tf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/bosses/boss_attack.h"
+#include "play/bosses/boss_trail.h"
 #include "play/projectiles/projectile.h"
 
 namespace tf {
@@ -46,20 +47,16 @@ class Circle_BallFire_Boss12 : public Component {
   DESCRIBE(Circle_BallFire_Boss12, Component, degreesPerSecond)
 };
 
-/// Leaves burning ground wherever the boss goes, and renews the patch that it stands on.
-class Boss12_SpawnFire : public Component {
+/// A trail of fire, under the boss damage rule.
+class Boss12_SpawnFire : public BossTrail {
  public:
   Template fireSource;
-  LayerMask layerTarget;
-  float damage = 0;
 
  private:
-  void OnUpdate() override;
+  const Template& patchSource() const override { return fireSource; }
+  Damager damager() override { return {BossDamagerCaculate::GetValue(damage), this}; }
 
-  Vec2 pointCurrent;
-  float t = 0;
-
-  DESCRIBE(Boss12_SpawnFire, Component, fireSource, layerTarget, damage)
+  DESCRIBE(Boss12_SpawnFire, BossTrail, fireSource)
 };
 
 }  // namespace tf

@@ -40,7 +40,6 @@ void Boss2_Spilit::OnWake() {
 Routine Boss2_Spilit::IEDie() {
   skeletonAnimation->Set(kDeathTrack, stateDie, Loop::no);
   co_await Seconds(skeletonAnimation->Duration(stateDie));
-  skeletonAnimation->Clear();
   Get<ObjectInit>()->DestroyObject();
 }
 

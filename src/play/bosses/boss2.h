@@ -25,10 +25,13 @@ class Boss2_Attack : public StrikeAttack {
 };
 
 /// A death without prizes: at each event of `stateDie` a smaller boss takes over the fight.
-class Boss2_Spilit : public Component {
+class Boss2_Spilit : public Component, public IObjectDestroyed {
  public:
   Template enemySource;
   std::string stateDie = "split";
+
+  /// Drops any attack under way, which would otherwise strike in the next life.
+  void OnObjectDestroyed() override { skeletonAnimation->Clear(); }
 
  private:
   void OnWake() override;

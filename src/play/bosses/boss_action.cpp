@@ -1,6 +1,7 @@
 #include "play/bosses/boss_action.h"
 
 #include "core/catalogue/game_setup.h"
+#include "core/catalogue/growth.h"
 #include "play/combat/character_pointer_movement.h"
 #include "play/enemies/aiming.h"
 #include "play/enemies/enemy_scaling.h"
@@ -18,7 +19,7 @@ float BossDamagerCaculate::GetValue(float damage) {
   const GameSetup& setup = GameSetup::Current();
   damage *= ShareLeftBy(GeneralUpgradeID::decreaseDamageBoss);
   if (setup.gameMode != GameMode::fightboss) return damage;
-  return damage * Grown(setup.stageSelected, kFightGrowth) * Grown(setup.levelBossFightboss, kFightGrowth);
+  return damage * Growth(kFightGrowth, setup.stageSelected) * Growth(kFightGrowth, setup.levelBossFightboss);
 }
 
 Vec2 PointShortOf(Vec2 from, Vec2 to, float gap) { return MoveTowards(to, from, gap); }

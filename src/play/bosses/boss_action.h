@@ -14,6 +14,7 @@ class IBossAction {
   virtual float Action() = 0;
 };
 
+/// The boss damage rule, which the numbered bosses' attacks follow and the general actions do not.
 struct BossDamagerCaculate {
   /// A boss's authored damage after the player's upgrade against bosses, and grown by the level of a boss fight.
   static float GetValue(float damage);

@@ -51,6 +51,8 @@ Routine Boss1_AttackArea::IEAction() {
 
 void Boss1_AttackArea::OnAttack() {
   Boss_AttackArea::OnAttack();
+  // The barrier may keep the dash from ever arriving.
+  warning.Hide();
   ShowEffect(landBrokenSource, posCheck(), range());
   CameraVibrate::Vibrate(kDashShake);
   AudioManager::PlaySoundStatic("boss1_attack2");

@@ -60,6 +60,7 @@ class Boss_WalkingAttackArea : public Boss_AttackArea {
   DESCRIBE(Boss_WalkingAttackArea, Boss_AttackArea)
 };
 
+/// The mech's slam.
 class Boss6_AttackArea : public Boss_WalkingAttackArea {
  public:
   Boss6_AttackArea() : Boss_WalkingAttackArea(/*wait=*/3, "boss6_attack1") {}
@@ -67,6 +68,7 @@ class Boss6_AttackArea : public Boss_WalkingAttackArea {
   DESCRIBE(Boss6_AttackArea, Boss_WalkingAttackArea)
 };
 
+/// The armadillo's slam.
 class Boss7_AttackArea : public Boss_WalkingAttackArea {
  public:
   Boss7_AttackArea() : Boss_WalkingAttackArea(/*wait=*/2, "boss7_attack1") {}
@@ -74,6 +76,7 @@ class Boss7_AttackArea : public Boss_WalkingAttackArea {
   DESCRIBE(Boss7_AttackArea, Boss_WalkingAttackArea)
 };
 
+/// The yeti's slam.
 class Boss8_AttackArea : public Boss_WalkingAttackArea {
  public:
   Boss8_AttackArea() : Boss_WalkingAttackArea(/*wait=*/2, "boss8_attack1") {}
@@ -81,6 +84,7 @@ class Boss8_AttackArea : public Boss_WalkingAttackArea {
   DESCRIBE(Boss8_AttackArea, Boss_WalkingAttackArea)
 };
 
+/// The golem's slam, which has no sound of its own.
 class Boss11_AttackArea : public Boss_WalkingAttackArea {
  public:
   Boss11_AttackArea() : Boss_WalkingAttackArea(/*wait=*/4, /*sound=*/{}) {}

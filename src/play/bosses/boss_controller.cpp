@@ -1,6 +1,7 @@
 #include "play/bosses/boss_controller.h"
 
 #include "core/catalogue/general_upgrade_database.h"
+#include "core/catalogue/growth.h"
 #include "engine/content/register.h"
 #include "engine/math/random.h"
 #include "play/combat/character_pointer_movement.h"
@@ -55,7 +56,7 @@ void Boss_TakeDamage::OnWake() {
 }
 
 void Boss_TakeDamage::TakeDamage(Damager damager) {
-  Base_TakeDamage::TakeDamage(damager.Scaled(1 + percentageIncreaseDamage / 100));
+  Base_TakeDamage::TakeDamage(damager.Scaled(PercentMore(percentageIncreaseDamage)));
 }
 
 }  // namespace tf

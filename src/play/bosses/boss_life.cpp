@@ -8,7 +8,8 @@
 #include "engine/physics/collider.h"
 #include "play/bosses/boss_controller.h"
 #include "play/combat/object_init.h"
-#include "play/enemies/drops.h"
+#include "play/enemies/enemy_destroyed.h"
+#include "play/items/drops.h"
 
 namespace tf {
 

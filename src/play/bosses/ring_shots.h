@@ -33,6 +33,7 @@ class BossMuzzleRing : public StrikeAttack {
   DESCRIBE(BossMuzzleRing, StrikeAttack, bulletSource, posAttacks)
 };
 
+/// The pill bug's ring of thorns.
 class Boss5_RadianBulletAttack : public BossMuzzleRing {
  public:
   Boss5_RadianBulletAttack() : BossMuzzleRing({4.5F}) {}
@@ -40,6 +41,7 @@ class Boss5_RadianBulletAttack : public BossMuzzleRing {
   DESCRIBE(Boss5_RadianBulletAttack, BossMuzzleRing)
 };
 
+/// The armadillo's ring of quills, with a sound.
 class Boss7_RadianBulletAttack : public BossMuzzleRing {
  public:
   Boss7_RadianBulletAttack() : BossMuzzleRing({3, 4.5F}) {}

@@ -32,6 +32,7 @@ class BossRollAttack : public BossAttack, public IObjectDestroyed {
   DESCRIBE(BossRollAttack, BossAttack, stateUp, stateRoll, stateBack, arrowWarning, colliderCircle, speed)
 };
 
+/// The pill bug's roll.
 class Boss5_RollAttack : public BossRollAttack {
  public:
   Boss5_RollAttack() : BossRollAttack({7.2F}) {}
@@ -39,6 +40,7 @@ class Boss5_RollAttack : public BossRollAttack {
   DESCRIBE(Boss5_RollAttack, BossRollAttack)
 };
 
+/// The armadillo's roll, after which it rests least.
 class Boss7_RollAttack : public BossRollAttack {
  public:
   Boss7_RollAttack() : BossRollAttack({4, 5.5F}) {}
@@ -46,6 +48,7 @@ class Boss7_RollAttack : public BossRollAttack {
   DESCRIBE(Boss7_RollAttack, BossRollAttack)
 };
 
+/// The golem's roll.
 class Boss11_RollAttack : public BossRollAttack {
  public:
   Boss11_RollAttack() : BossRollAttack({9}) {}

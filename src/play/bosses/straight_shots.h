@@ -52,6 +52,7 @@ class Boss3_StraightBulletSpawn : public BossShotAttack {
   DESCRIBE(Boss3_StraightBulletSpawn, BossShotAttack, listEnemySources)
 };
 
+/// A plain shot, aimed from the boss's centre.
 class Boss4_StraightBullets : public BossShotAttack {
  public:
   Boss4_StraightBullets() : BossShotAttack({4}, "strong_shoots") {}
@@ -101,6 +102,7 @@ class Boss8_SnowBullet : public BossShotAttack {
   DESCRIBE(Boss8_SnowBullet, BossShotAttack)
 };
 
+/// A plain shot, aimed from the muzzle.
 class Boss9_StaightBullet : public BossShotAttack {
  public:
   Boss9_StaightBullet() : BossShotAttack({3}, "boss9_attack1", {.mix = 0}) {}

@@ -23,6 +23,7 @@ class BossSpawnRing : public StrikeAttack {
   DESCRIBE(BossSpawnRing, StrikeAttack, spawnerObj, enemySpawn, countSpawn)
 };
 
+/// The hive queen's wide ring.
 class Boss4_Spawner : public BossSpawnRing {
  public:
   Boss4_Spawner() : BossSpawnRing(5) {}
@@ -30,6 +31,7 @@ class Boss4_Spawner : public BossSpawnRing {
   DESCRIBE(Boss4_Spawner, BossSpawnRing)
 };
 
+/// The salamander's tight ring.
 class Boss12_Spawner : public BossSpawnRing {
  public:
   Boss12_Spawner() : BossSpawnRing(2) {}

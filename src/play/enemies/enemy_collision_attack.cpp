@@ -1,6 +1,7 @@
 #include "play/enemies/enemy_collision_attack.h"
 
 #include "core/catalogue/game_setup.h"
+#include "core/catalogue/growth.h"
 #include "engine/content/register.h"
 #include "engine/physics/physics.h"
 #include "play/combat/hit.h"
@@ -33,7 +34,7 @@ void Enemy_CollisionAttack::OnObjectInited() {
 void Enemy_CollisionAttack::Caculate() {
   const GameSetup& setup = GameSetup::Current();
   const int stage = setup.stageSelected;
-  damageCurrent = damage * Grown(stage, ratioDamageWithStage) * DifficultyFactor() * kSharePerHit;
+  damageCurrent = damage * Growth(ratioDamageWithStage, stage) * DifficultyFactor() * kSharePerHit;
   if (setup.gameMode == GameMode::normal && stage >= 1 && stage <= Count(kEarlyStageShares)) {
     damageCurrent *= kEarlyStageShares[stage - 1];
   }

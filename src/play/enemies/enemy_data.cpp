@@ -1,6 +1,7 @@
 #include "play/enemies/enemy_data.h"
 
 #include "core/catalogue/game_setup.h"
+#include "core/catalogue/growth.h"
 #include "engine/content/register.h"
 #include "online/arena/arena_setup.h"
 #include "play/enemies/enemy_motor.h"
@@ -45,9 +46,9 @@ float HitPointFactor() {
       return DifficultyFactor() * StageFactor(setup.stageSelected) * waveShare;
     }
     case GameMode::arena: return wavesPast * kGrowthPerRound + static_cast<float>(ArenaSetup::Current().rankCurrent);
-    case GameMode::endless: return Grown(CurrentWave() * (spawner ? spawner->Loop() : 1), kGrowthPerRound);
+    case GameMode::endless: return Growth(kGrowthPerRound, CurrentWave() * (spawner ? spawner->Loop() : 1));
     case GameMode::fightboss:
-      return Grown(setup.stageSelected, kGrowthPerRound) * Grown(setup.levelBossFightboss, kGrowthPerBossLevel);
+      return Growth(kGrowthPerRound, setup.stageSelected) * Growth(kGrowthPerBossLevel, setup.levelBossFightboss);
     default: return 1;
   }
 }

@@ -1,6 +1,7 @@
 #include "play/enemies/enemy_destroyed.h"
 
 #include "core/pools/pooling_manager.h"
+#include "core/save/quest_value.h"
 #include "core/sound/audio_manager.h"
 #include "core/util/weighted_pick.h"
 #include "engine/animation/skeleton.h"
@@ -9,7 +10,7 @@
 #include "engine/scene/world.h"
 #include "play/combat/base_take_damage.h"
 #include "play/combat/object_init.h"
-#include "play/enemies/drops.h"
+#include "play/items/drops.h"
 #include "play/items/item_diamond.h"
 #include "play/run/game_play_data.h"
 #include "play/run/game_play_spawn_enemies.h"
@@ -27,6 +28,8 @@ constexpr float kDropRadius = 0.5F;
 constexpr float kBurstRadius = 0.3F;
 
 }  // namespace
+
+void CountQuestKill() { QuestValue::SetCountKillEnemies(SaturatedSum(QuestValue::countKillEnemies(), 1)); }
 
 void Enemy_Destroyed::OnWake() {
   Get<Base_TakeDamage>()->onKnockedDown.Add(this, [this] {

@@ -7,6 +7,9 @@
 
 namespace tf {
 
+/// Counts the death of an enemy or a boss towards the quests.
+void CountQuestKill();
+
 /// An experience gem and its weight among the others.
 struct DiamondStruct {
   Template source;

@@ -56,6 +56,11 @@ void Enemy_Motor::Stun(float time) {
   CallAfter(time, [this] { stunned = false; });
 }
 
+void Enemy_Motor::OnDisable() {
+  CancelCalls();
+  stunned = false;
+}
+
 void Enemy_Motor::OnUpdate() {
   if (!stunned && target) Steer();
 }
@@ -67,7 +72,9 @@ void Enemy_Motor::Steer() {
   TurnTowards(*body, offset, speedRotate);
 }
 
-void Enemy_FollowUpPlayer_Controller::OnObjectInited() { Get<Enemy_Motor>()->SetTarget({this, [] { return HeroPosition(); }}); }
+void Enemy_FollowUpPlayer_Controller::OnObjectInited() {
+  Get<Enemy_Motor>()->SetTarget({this, [] { return HeroPosition(); }});
+}
 
 void Enemy_Motor_Direction::SetDirection(Vec2 direction) {
   if (!BlockRotate) body->SetRotation(AngleOf(direction));

@@ -20,7 +20,7 @@ class Enemy_Motor : public Component, public IStun {
 
   /// The target is asked for its position every frame. Without one the enemy stops.
   void SetTarget(Callback<Vec2()> newTarget, Callback<> onArrival = {});
-  /// The first stun to end ends them all.
+  /// The first stun to end ends them all, and none outlasts this life.
   void Stun(float time) override;
   bool IsStun() const { return stunned; }
   /// With every factor; 0 while frozen or dead.
@@ -29,6 +29,7 @@ class Enemy_Motor : public Component, public IStun {
  private:
   void OnWake() override;
   void OnUpdate() override;
+  void OnDisable() override;
 
   void Steer();
 

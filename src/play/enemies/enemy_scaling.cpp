@@ -2,6 +2,7 @@
 
 #include "core/catalogue/game_setup.h"
 #include "core/catalogue/general_upgrade_database.h"
+#include "core/catalogue/growth.h"
 
 namespace tf {
 
@@ -22,7 +23,7 @@ float DifficultyFactor() {
 }
 
 float ScaleSkillDamage(float damage) {
-  return damage * Grown(GameSetup::Current().stageSelected, kSkillGrowthPerStage) * DifficultyFactor();
+  return damage * Growth(kSkillGrowthPerStage, GameSetup::Current().stageSelected) * DifficultyFactor();
 }
 
 float ShareLeftBy(GeneralUpgradeID upgrade) { return 1 - GeneralUpgradeValue(upgrade) / 100; }

@@ -9,9 +9,6 @@ namespace tf {
 /// 1, 1.2 or 1.5 by the difficulty last chosen.
 float DifficultyFactor();
 
-/// 1 at step 1, and `growth` more for each further step.
-constexpr float Grown(int step, float growth) { return static_cast<float>(step - 1) * growth + 1; }
-
 /// The damage of an enemy's skill or strike on this stage and difficulty.
 float ScaleSkillDamage(float damage);
 

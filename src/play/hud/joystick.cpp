@@ -1,9 +1,9 @@
 #include "play/hud/joystick.h"
 
+#include "core/util/phase_input.h"
 #include "engine/content/register.h"
 #include "engine/render/camera.h"
 #include "engine/ui/element.h"
-#include "engine/ui/ui.h"
 
 namespace tf {
 namespace {
@@ -13,7 +13,9 @@ constexpr float kHardPush = 0.7F;
 constexpr float kScreenMargin = 3;
 constexpr float kFollowRate = 10;
 
-Vec2 WorldPoint(const Pointer& pointer) { return Camera::Showing(CameraSubject::interface)->ScreenToWorld(pointer.position); }
+Vec2 WorldPoint(const Pointer& pointer) {
+  return Camera::Showing(CameraSubject::interface)->ScreenToWorld(pointer.position);
+}
 
 }  // namespace
 
@@ -55,9 +57,7 @@ Vec2 Joystick::DirectionBeyond(float threshold) const {
 }
 
 bool Joystick::IsBlocked(const Pointer& pointer) const {
-  return std::ranges::any_of(Ui::HitTest(pointer.position), [this](const SceneObject* hit) {
-    return layerBlock.Contains(hit->GetLayer()) && !hit->IsInside(Object());
-  });
+  return PhaseInput::IsPointerOverGameObject(pointer, layerBlock) && !PhaseInput::IsPointerOverGameObject(Object());
 }
 
 void Joystick::Drag(Vec2 point) {

@@ -1,9 +1,9 @@
 #include "play/items/item_box.h"
 
-#include "core/catalogue/general_upgrade_database.h"
 #include "core/pools/pooling_manager.h"
 #include "core/util/weighted_pick.h"
 #include "engine/content/register.h"
+#include "play/items/drops.h"
 #include "play/items/item.h"
 #include "play/run/game_play_spawn_enemies.h"
 
@@ -18,7 +18,7 @@ constexpr float kEquipmentScatter = 0.5F;
 
 }  // namespace
 
-REGISTER(ItemBox);
+REGISTER(ItemBox, RandomPosItemBox);
 
 void ItemBox::TakeDamage(Damager /*damager*/) {
   if (!IsVisible()) return;
@@ -45,9 +45,7 @@ void ItemBox::Release() {
     ++itemsLying;
     item->Get<Item>()->onUse = {this, [this](SceneObject& /*item*/) { --itemsLying; }};
   }
-  if (equipmentItemSource && Random::Range(0.0F, 100.0F) < GeneralUpgradeValue(GeneralUpgradeID::spawnEquipmentOnKillBox)) {
-    PoolingManager::GetObjectPooled(equipmentItemSource, Position() + Random::InsideUnitCircle() * kEquipmentScatter);
-  }
+  DropByUpgrade(GeneralUpgradeID::spawnEquipmentOnKillBox, equipmentItemSource, Position(), kEquipmentScatter);
 }
 
 Routine ItemBox::IEReload(float seconds) {
@@ -56,6 +54,13 @@ Routine ItemBox::IEReload(float seconds) {
   Object().SetPosition(Position() + Direction(static_cast<float>(Random::Range(0, 360))) * kDrift);
   co_await Until([] { return !GamePlay_SpawnEnemies::IsBossPhase(); });
   Activate(true);
+}
+
+void RandomPosItemBox::Scatter() {
+  if (!std::exchange(isRandomPos, false)) return;
+  for (const ItemBox* box : Object().GetAllInChildren<ItemBox>()) {
+    box->Object().SetPosition(Vec2{Random::Range(-posXMax, posXMax), Random::Range(-posYMax, posYMax)});
+  }
 }
 
 }  // namespace tf

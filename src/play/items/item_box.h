@@ -7,6 +7,7 @@
 
 namespace tf {
 
+/// An item that a box may hold.
 struct ItemSpawn {
   Template source;
   /// A weight among the others of its list.
@@ -39,7 +40,21 @@ class ItemBox : public Component, public IDamageable, public IVisible {
   /// Released and not yet used.
   int itemsLying = 0;
 
-  DESCRIBE(ItemBox, Component, body, col, explosiveSource, equipmentItemSource, itemsSource, timeReload, percentHiddenAtFirst)
+  DESCRIBE(ItemBox, Component, body, col, explosiveSource, equipmentItemSource, itemsSource, timeReload,
+           percentHiddenAtFirst)
+};
+
+/// An aid for laying out a map. It does nothing by itself in a run.
+class RandomPosItemBox : public Component {
+ public:
+  bool isRandomPos = false;
+  int posXMax = 38;
+  int posYMax = 38;
+
+  /// If `isRandomPos` is set, clears it and moves the boxes beneath to random whole coordinates within the ranges.
+  void Scatter();
+
+  DESCRIBE(RandomPosItemBox, Component, isRandomPos, posXMax, posYMax, Scatter)
 };
 
 }  // namespace tf

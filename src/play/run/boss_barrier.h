@@ -5,7 +5,8 @@
 
 namespace tf {
 
-/// Lays out the barrier's box for its size. Each side has an EdgeCollider and is turned so that its y axis runs along it.
+/// Lays out the barrier's box for its size. Each side has an EdgeCollider and is turned so that its y axis runs along
+/// it.
 class BarrierSettings : public Component {
  public:
   Ref<SpriteRenderer> top;
@@ -24,6 +25,7 @@ class BarrierSettings : public Component {
   DESCRIBE(BarrierSettings, Component, top, left, bot, right, topLeft, topRight, botRight, botLeft, size)
 };
 
+/// The barrier's centre and inner size.
 struct BossBarrierData {
   Vec2 position;
   float width = 0;

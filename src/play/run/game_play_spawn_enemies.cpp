@@ -13,21 +13,20 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "platform/log.h"
+#include "play/bosses/boss_controller.h"
 #include "play/combat/object_init.h"
-#include "play/hud/joystick.h"
+#include "play/enemies/enemy_data.h"
+#include "play/heroes/hero_motor.h"
 #include "play/items/item_diamond.h"
 #include "play/run/boss_barrier.h"
 #include "play/run/game_play_controller.h"
 #include "play/run/game_play_data.h"
-#include "play/run/game_play_load_character.h"
-#include "play/bosses/boss_controller.h"
-#include "play/enemies/enemy_data.h"
+#include "play/run/screen_effects.h"
+#include "play/weapons/hero_find_target.h"
 
 namespace tf {
 namespace {
 
-// Later stages and boss fights replay this one's table.
-constexpr int kLastTable = 5;
 constexpr int kFirstLongStage = 3;
 constexpr float kShortWaveMinutes = 3;
 constexpr float kLongWaveMinutes = 5;
@@ -42,13 +41,14 @@ constexpr std::array kRateGrowth{1 / 30.0F, 1 / 10.0F, 2.0F};
 
 constexpr float kBarrierOffset = 3;
 constexpr float kSecondsBeforeClearing = 2;
+constexpr float kFlashSeconds = 1;
 constexpr float kSecondsBeforeBoss = 4;
 constexpr float kSecondsAfterBoss = 5;
 constexpr float kBannerSeconds = 4;
 constexpr float kBannerSecondsWithoutBoss = 2;
 
 const DataSpawnEnemies* TableOf(const GameSetup& setup) {
-  const int number = std::min(setup.stageSelected, kLastTable);
+  const int number = std::min(setup.stageSelected, ResourcesData::kLastSpawnTable);
   switch (setup.gameMode) {
     case GameMode::normal: return ResourcesData::GetDataSpawnEnemies(number);
     case GameMode::arena: return ResourcesData::GetDataSpawnEnemiesArena();
@@ -62,10 +62,8 @@ const DataSpawnEnemies* TableOf(const GameSetup& setup) {
   return nullptr;
 }
 
-Vec2 HeroPosition() { return GamePlay_LoadCharacter::CurrentHero()->Position(); }
-
 Vec2 PointOutOfSight() {
-  const Vec2 steering = Joystick::Instance->direction();
+  const Vec2 steering = Hero_Motor::direction();
   const float spread = steering == Vec2() ? kSpreadAround : kSpreadAhead;
   const float angle = AngleOf(steering) + Random::Range(-spread, spread);
   return Camera::ViewOf(CameraSubject::field).Centre() + Direction(angle) * kSpawnDistance;
@@ -169,6 +167,7 @@ Routine GamePlay_SpawnEnemies::IEBossPhase() {
   BossBarrier::Instance->ActiveBarrier(true, centre);
   co_await Seconds(kSecondsBeforeClearing);
   ClearEnemies();
+  LightScreen::Action(kFlashSeconds);
   co_await Seconds(kSecondsBeforeBoss);
 
   const GameSetup& setup = GameSetup::Current();
@@ -187,6 +186,10 @@ Routine GamePlay_SpawnEnemies::IEStageClear(float seconds) {
   stageClearObj->SetActive(true);
   AudioManager::Clean();
   co_await Seconds(seconds);
+  Victory();
+}
+
+void GamePlay_SpawnEnemies::Victory() {
   ItemDiamond::PickAll();
   GamePlay_Controller::Instance->EndGame(true);
 }

@@ -58,13 +58,15 @@ class GamePlay_SpawnEnemies : public Component {
   void GenerateEnemyFightboss(const Template& source);
   void GenerateBoss(Vec2 position);
   void ClearEnemies();
+  static void Victory();
 
   const DataSpawnEnemies* table = nullptr;
   int wave = 1;
   int loop = 1;
   float waveDuration = 0;
 
-  DESCRIBE(GamePlay_SpawnEnemies, Component, bossWarning, stageClearObj, specialEnemySource, dataEnemyWaveSpeeds, layerTargetClean)
+  DESCRIBE(GamePlay_SpawnEnemies, Component, bossWarning, stageClearObj, specialEnemySource, dataEnemyWaveSpeeds,
+           layerTargetClean)
 };
 
 }  // namespace tf

@@ -1,10 +1,12 @@
 #include "core/catalogue/gift.h"
 #include "core/tutorial/ui_activate_tutorial.h"
+#include "core/widgets/canvas_ratio_adjuster.h"
 #include "core/widgets/count_down.h"
 #include "core/widgets/equipment_preview.h"
 #include "core/widgets/rewards_list.h"
 #include "core/widgets/scroll_rect_fixed.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "support/engine_test.h"
@@ -97,6 +99,19 @@ TEST_F(InterfaceKitTest, RewardsShowTheirCountsInPlaceOfTheLastOnes) {
   std::vector<std::string> counts;
   for (const GiftPrefab* view : list.Object().GetAllInChildren<GiftPrefab>()) counts.push_back(view->countText->text);
   EXPECT_THAT(counts, ElementsAre("", "2", "25.0k"));
+}
+
+TEST_F(InterfaceKitTest, TheRatioAdjusterMatchesTheHeightOfAWideViewAndTheWidthOfATallOne) {
+  SceneObject& canvas = World::Create("canvas");
+  canvas.Add<Canvas>();
+  const Vec2 standard = canvas.LocalScale();
+  auto& adjuster = canvas.Add<CanvasRatioAdjuster>();
+  EXPECT_FLOAT_EQ(canvas.LocalScale().x, standard.x);
+  EXPECT_FLOAT_EQ(adjuster.ScaleFor({2160, 1920}), 1);
+  EXPECT_FLOAT_EQ(adjuster.ScaleFor({1080, 2400}), 1);
+  adjuster.isReversed = true;
+  EXPECT_FLOAT_EQ(adjuster.ScaleFor({2160, 1920}), 2);
+  EXPECT_FLOAT_EQ(adjuster.ScaleFor({1080, 2400}), 1.25F);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "play/bosses/boss_attack_area.h"
 #include "play/bosses/boss_controller.h"
+#include "play/combat/character_pointer_movement.h"
 #include "play/combat/object_init.h"
 #include "play/items/talent_spin_box.h"
+#include "play/run/boss_barrier.h"
 #include "play/run/game_play_spawn_enemies.h"
 #include "play/sparring_test.h"
 
@@ -65,6 +67,18 @@ TEST_F(BossFrameworkTest, TheSlamLandsWhereTheHeroStoodAndGrowsWithTheFight) {
   StepSeconds(3);
   EXPECT_TRUE(wounds.empty());
   EXPECT_LT(Length(slam.posCheck()), 0.5F);
+  EXPECT_FALSE(Find("warningObject"));
+}
+
+TEST_F(BossFrameworkTest, TheSlamsMarkGoesEvenWhenTheBarrierHoldsTheDashBack) {
+  StartSparring();
+  auto& slam = *PlaceIdleBoss(*this, "bosses/boss1", {5, 7}).Get<Boss1_AttackArea>();
+  Hero().SetPosition({BossBarrier::Instance->data().width / 2 - 0.1F, -7});
+  slam.Action();
+  Hero().SetPosition({0, 0});
+  ASSERT_TRUE(Find("warningObject"));
+  StepSeconds(3);
+  ASSERT_TRUE(slam.Get<CharacterPointerMovement>()->action());
   EXPECT_FALSE(Find("warningObject"));
 }
 

@@ -4,6 +4,9 @@
 #include "play/bosses/general/moves.h"
 #include "play/bosses/general/passives.h"
 #include "play/bosses/general/volleys.h"
+#include "play/enemies/close_attacks.h"
+#include "play/projectiles/burn.h"
+#include "play/projectiles/matrix_bullet.h"
 #include "play/projectiles/pointer_connect.h"
 #include "play/run/boss_barrier.h"
 #include "play/run/game_play_spawn_enemies.h"
@@ -26,9 +29,24 @@ class GeneralActionTest : public SparringTest {
 
   static void Dismiss(const Component& part) { part.Get<ObjectInit>()->DestroyObject(); }
 
+  /// A boss from the pool, whose last life ended a moment into this action.
+  template <class Action>
+  Action& SummonAgain(std::string_view path, Vec2 position = {0, 5}) {
+    Action& first = Summon<Action>(path, position);
+    first.Action();
+    StepSeconds(0.2F);
+    Dismiss(first);
+    // What it left on the field would pass for the work of its next life.
+    for (const MatrixBullet* field : World::FindAll<MatrixBullet>()) field->Object().SetActive(false);
+    for (const Burn* patch : World::FindAll<Burn>()) patch->Object().SetActive(false);
+    Action& again = Summon<Action>(path, position);
+    EXPECT_EQ(&again, &first);
+    return again;
+  }
+
   /// The second life is the pooled boss's, cut off in the middle of whatever it was doing.
   template <class Action>
-  void ExpectToHurtInTwoLives(std::string_view path, float Action::*damage, Vec2 position = {0, 5}) {
+  void ExpectToHurtInTwoLives(std::string_view path, float Action::* damage, Vec2 position = {0, 5}) {
     for (int life = 0; life < 2; ++life) {
       SCOPED_TRACE(typeid(Action).name());
       Action& action = Summon<Action>(path, position);
@@ -39,7 +57,9 @@ class GeneralActionTest : public SparringTest {
     }
   }
 
-  static Vec2 HalfArena() { return Vec2(BossBarrier::Instance->data().width, BossBarrier::Instance->data().height) / 2.0F; }
+  static Vec2 HalfArena() {
+    return Vec2(BossBarrier::Instance->data().width, BossBarrier::Instance->data().height) / 2.0F;
+  }
 };
 
 TEST_F(GeneralActionTest, EveryAttackHurtsInEachOfTwoLives) {
@@ -78,7 +98,7 @@ TEST_F(GeneralActionTest, BoomerangsLeaveOffCentreAndAFieldHurtsWhatItSweeps) {
   EXPECT_THAT(angles, ElementsAre(0, 36, 72, 108, 144));
   Dismiss(thrower);
 
-  auto& prism = Summon<Boss_MatrixBullet>("bosses/prism");
+  auto& prism = SummonAgain<Boss_MatrixBullet>("bosses/prism");
   prism.countBullet = 1;
   prism.Action();
   StepSeconds(3);
@@ -88,7 +108,7 @@ TEST_F(GeneralActionTest, BoomerangsLeaveOffCentreAndAFieldHurtsWhatItSweeps) {
 }
 
 TEST_F(GeneralActionTest, ChargesEndAndStayInsideTheBarrierEvenAtAHeroInACorner) {
-  auto& gore = Summon<Boss_Gore>("bosses/boar");
+  auto& gore = SummonAgain<Boss_Gore>("bosses/boar");
   const auto staysInside = [&](float seconds) {
     for (int i = 0; i < RoundToInt(seconds * Time::kFramesPerSecond); ++i) {
       Hero().SetPosition(HalfArena() - 0.7F);
@@ -105,14 +125,17 @@ TEST_F(GeneralActionTest, ChargesEndAndStayInsideTheBarrierEvenAtAHeroInACorner)
   Step(30);
   EXPECT_EQ(gore.Position(), Vec2(0, -5));
 
+  Dismiss(gore);
+  auto& rampage = SummonAgain<Boss_GoreReflection>("bosses/boar", {0, -5});
   wounds.clear();
-  gore.Get<Boss_GoreReflection>()->Action();
+  rampage.Action();
   EXPECT_TRUE(staysInside(15));
   EXPECT_FALSE(wounds.empty());
 }
 
 TEST_F(GeneralActionTest, AChaseLastsFiveSecondsAndShedsPoison) {
-  auto& follow = Summon<Boss_FollowPlayer>("bosses/moth", {0, 7});
+  auto& follow = SummonAgain<Boss_FollowPlayer>("bosses/moth", {0, 7});
+  EXPECT_EQ(follow.Position(), Vec2(0, 7));
   Hero().SetPosition({0, -8});
   follow.Action();
   StepSeconds(5.1F);
@@ -125,7 +148,7 @@ TEST_F(GeneralActionTest, AChaseLastsFiveSecondsAndShedsPoison) {
 }
 
 TEST_F(GeneralActionTest, EachLightningStrikeKeepsItsOwnTenSecondsAndAllGoWithTheBoss) {
-  auto& storm = Summon<Boss_Lightning>("bosses/moth", {-4, 6});
+  auto& storm = SummonAgain<Boss_Lightning>("bosses/moth", {-4, 6});
   Hero().SetPosition(HalfArena() * Vec2(0.4F, -0.4F));
   storm.Action();
   EXPECT_TRUE(WaitForWound(storm.damage, 3));
@@ -153,7 +176,7 @@ TEST_F(GeneralActionTest, ABeamBouncesFromWallToWallAndGoesOutWithTheBoss) {
 }
 
 TEST_F(GeneralActionTest, TurretsAreRecalledInTurnAndTheRestGoWithTheCrabAndItsBrood) {
-  auto& crab = Summon<Boss_Action12>("bosses/crab", {0, 3});
+  auto& crab = SummonAgain<Boss_Action12>("bosses/crab", {0, 3});
   crab.Action();
   StepSeconds(19);
   EXPECT_EQ(CountOf<DebrisBoss12>(), 4);
@@ -169,6 +192,20 @@ TEST_F(GeneralActionTest, TurretsAreRecalledInTurnAndTheRestGoWithTheCrabAndItsB
   EXPECT_EQ(CountOf<DebrisBoss12>(), 0);
   EXPECT_TRUE(GamePlay_SpawnEnemies::Instance->enemiesActivate.empty());
   EXPECT_TRUE(crab.CanAction());
+}
+
+TEST_F(GeneralActionTest, ACrabLeavesAMinionThatIsAnothersByNow) {
+  auto& first = Summon<Boss_Spawner>("bosses/crab", {-4, 5});
+  const auto minions = [] { return World::FindAll<Enemy_AttackMelee>(); };
+  ASSERT_TRUE(WaitUntil("the brood", [&] { return !minions().empty(); }, 2 * kPatience));
+  const auto brood = minions();
+  for (const auto* minion : brood) minion->Object().SetActive(false);
+  first.StopRoutines();
+
+  Summon<Boss_Spawner>("bosses/crab", {4, 5});
+  ASSERT_TRUE(WaitUntil("the same brood", [&] { return minions() == brood; }, 2 * kPatience));
+  Dismiss(first);
+  EXPECT_EQ(minions(), brood);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "play/bosses/roll_attacks.h"
 #include "play/bosses/shots/falling_strikes.h"
 #include "play/bosses/shots/homing_shots.h"
+#include "play/bosses/shots/lobbed_shots.h"
 #include "play/bosses/shots/shoving_shots.h"
 #include "play/bosses/shots/snowballs.h"
 #include "play/bosses/shots/summoning_marks.h"
@@ -73,10 +74,15 @@ class NumberedBossTest : public SparringTest {
 class EachBoss : public NumberedBossTest, public testing::WithParamInterface<int> {};
 INSTANTIATE_TEST_SUITE_P(Numbered, EachBoss, testing::Range(1, 13), testing::PrintToStringParamName());
 
-TEST_P(EachBoss, EveryActionHurtsAHeroWhoStandsStillOrSummons) {
+TEST_P(EachBoss, EveryActionHurtsAHeroWhoStandsStillOrSummonsThoughTheLastLifeEndedInIt) {
   for (int index = 0, count = 1; index < count; ++index) {
     StartDuel();
     SceneObject& boss = Puppet(GetParam());
+    boss.GetAll<IBossAction>()[index]->Action();
+    Step(2);
+    boss.Get<ObjectInit>()->DestroyObject();
+    ASSERT_EQ(&Puppet(GetParam()), &boss);
+    ASSERT_THAT(wounds, IsEmpty());
     // So that nothing but the action reaches the hero.
     if (auto* walker = boss.Get<Enemy_Motor>()) walker->speed = 0;
     boss.Find("body")->SetRotation(0);
@@ -289,6 +295,28 @@ TEST_F(NumberedBossTest, MarksThatAWallWouldCutOffArePulledBack) {
     EXPECT_NEAR(Distance(mark->Position(), beetle.Position()), 1, 0.01);
   StepSeconds(2);
   EXPECT_EQ(Fighters(), 1);
+}
+
+TEST_F(NumberedBossTest, WhatATemplateLeavesOutIsSkipped) {
+  StartDuel();
+  const SceneObject& scorpion = Puppet(10, {0, 20});
+  scorpion.Get<Boss10_RadianBulletAttack>()->posAttacks.resize(2);
+  scorpion.Get<Boss10_RadianBulletAttack>()->Action();
+  WaitUntil("the two shots", [] { return CountOf<Bullet>() == 2; });
+  scorpion.Get<Boss10_BulletCurve>()->posAttacks.resize(1);
+  scorpion.Get<Boss10_BulletCurve>()->Action();
+  StepSeconds(2.5F);
+  EXPECT_EQ(CountOf<BulletCurve>(), 1);
+  scorpion.Get<ObjectInit>()->DestroyObject();
+
+  Place("bosses/marks/thunderbolt", {}).Get<PointerLightningSpawner_Boss1>()->Fire({});
+  EXPECT_EQ(Fighters(), 0);
+
+  SceneObject& ball = *Puppet(12, {0, -20}).Get<Boss12_SpawnBallFire>()->parentBallFire->Child(0);
+  Ally(ball.Position());
+  ball.SetActive(true);
+  Step(3);
+  EXPECT_TRUE(ball.IsActive());
 }
 
 TEST_F(NumberedBossTest, EachMeteorRainStopsByItself) {

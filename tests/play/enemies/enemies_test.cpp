@@ -1,9 +1,15 @@
+#include "core/catalogue/general_upgrade_database.h"
+#include "core/save/game_datas.h"
 #include "core/save/quest_value.h"
 #include "online/arena/arena_setup.h"
+#include "play/bosses/boss_action.h"
 #include "play/combat/object_init.h"
 #include "play/enemies/enemy_collision_attack.h"
 #include "play/enemies/enemy_motor.h"
+#include "play/enemies/enemy_skill.h"
+#include "play/items/drops.h"
 #include "play/items/item_diamond.h"
+#include "play/items/loot.h"
 #include "play/run/game_play_spawn_enemies.h"
 #include "play/sparring_test.h"
 
@@ -71,6 +77,53 @@ TEST_F(EnemyTest, TheFirstStunToEndFreesItAndAStragglerIsBroughtBack) {
   EXPECT_EQ(beetle.Position(), Vec2(9, 0));
   StepSeconds(0.3F);
   EXPECT_NE(beetle.Position(), Vec2(9, 0));
+}
+
+TEST_F(EnemyTest, AStunNeitherHoldsNorFreesTheNextLife) {
+  StartSparring();
+  SceneObject& beetle = Place("enemies/beetle", {9, 0});
+  Enemy_Motor& motor = *beetle.Get<Enemy_Motor>();
+  motor.Stun(1);
+  Kill(beetle);
+  Step();
+  ASSERT_EQ(&Place("enemies/beetle", {9, 0}), &beetle);
+  EXPECT_FALSE(motor.IsStun());
+  motor.Stun(2);
+  StepSeconds(1.5F);
+  EXPECT_TRUE(motor.IsStun());
+}
+
+TEST_F(EnemyTest, UpgradesSoftenHitsStrengthenOursAndBringDrops) {
+  using enum GeneralUpgradeID;
+  const auto buy = [](GeneralUpgradeID upgrade, int level = 3) {
+    GameDatas::SetLevelGeneralUpgrade(upgrade, level);
+    EXPECT_GT(GeneralUpgradeValue(upgrade), 0);
+    return GeneralUpgradeValue(upgrade) / 100;
+  };
+  StartSparring();
+  const auto hitsOfASpitter = [&] {
+    const SceneObject& spitter = Place("enemies/spitter", {9, 0});
+    Step();
+    return Vec2(spitter.Get<Enemy_CollisionAttack>()->damager().damage, spitter.Get<Enemy_Skill>()->damager().damage);
+  };
+  const Vec2 plain = hitsOfASpitter();
+  const Vec2 cut{buy(decreaseDamageCollisionWithEnemy), buy(decreaseDamageRangeEnemy)};
+  EXPECT_LT(Distance(hitsOfASpitter(), plain * (1.0F - cut)), 0.01F);
+
+  const float softer = buy(decreaseDamageBoss);
+  EXPECT_FLOAT_EQ(BossDamagerCaculate::GetValue(100), 100 * (1 - softer));
+  const float harder = buy(increaseDamageOnBoss, 45);
+  SceneObject& boss = Place("bosses/boss1", {0, 30});
+  boss.Get<IDamageable>()->TakeDamage({1000});
+  EXPECT_NEAR(boss.Get<Base_Data>()->maxHp - boss.Get<Base_Data>()->hpCurrent(), 1000 * (1 + harder), 0.1F);
+
+  const auto dropsIn1000 = [gold = Template::Load("items/gold")] {
+    for (int i = 0; i < 1000; ++i) DropByUpgrade(spawnEquipmentOnKillBoss, gold, {0, 30}, 1);
+    return CountOf<ItemGold>();
+  };
+  EXPECT_EQ(dropsIn1000(), 0);
+  const float chance = buy(spawnEquipmentOnKillBoss, 75);
+  EXPECT_NEAR(dropsIn1000(), 1000 * chance, 500 * chance);
 }
 
 TEST_F(EnemyTest, TheFlashRestsSparesTheIceAndNeitherComesBackFromThePool) {

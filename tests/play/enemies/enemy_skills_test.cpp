@@ -26,7 +26,7 @@ class EnemySkillTest : public SparringTest {
 TEST_F(EnemySkillTest, EverySkillHurtsByStageAndDifficultyInEachOfTwoLives) {
   StartSparring({.stageSelected = 3, .gameLevel = GameLevel::veryhard});
   const std::pair<const char*, float> kinds[] = {
-      {"enemies/spitter", 4}, {"enemies/newt", 4},     {"enemies/puffcap", 4}, {"enemies/burr", 4},
+      {"enemies/spitter", 4}, {"enemies/newt", 4},      {"enemies/puffcap", 4},    {"enemies/burr", 4},
       {"enemies/mantis", 3},  {"enemies/bomber", 2.9F}, {"enemies/stinger", 1.6F}, {"enemies/stag", 2.4F}};
   for (const auto& [path, distance] : kinds) {
     for (int life = 0; life < 2; ++life) {
@@ -63,37 +63,51 @@ TEST_F(EnemySkillTest, ABomberKilledWhilePrimedDoesNotGoOffInItsNextLife) {
   EXPECT_TRUE(wounds.empty());
 }
 
-TEST_F(EnemySkillTest, ATortoiseShieldsItselfAndPoisonHurts) {
+TEST_F(EnemySkillTest, ATortoiseBeginsEachLifeBareAndThenShieldsItself) {
   StartSparring();
-  SceneObject& tortoise = PlaceRooted("enemies/tortoise", 9);
-  ASSERT_TRUE(WaitUntil("the shield", [&] { return tortoise.Get<Base_Shield>()->IsShield(); }));
-  Kill(tortoise);
-  EXPECT_TRUE(tortoise.Get<Base_Data>()->isLife());
-
-  SceneObject& snail = PlaceRooted("enemies/snail", 5);
-  Step();
-  Hero().SetPosition(snail.Position());
-  snail.SetActive(false);
-  EXPECT_TRUE(WaitForWound(snail.Get<Enemy_ScatterPoison>()->damage * 1.2F, 1));
-
-  SceneObject& bloater = PlaceRooted("enemies/bloater", 1.3F);
-  Step();
-  Kill(bloater);
-  EXPECT_TRUE(WaitForWound(bloater.Get<Enemy_Poison>()->damage, 1));
+  for (int life = 0; life < 2; ++life) {
+    SceneObject& tortoise = PlaceRooted("enemies/tortoise", 9);
+    const Base_Shield& shield = *tortoise.Get<Base_Shield>();
+    EXPECT_FALSE(shield.IsShield() || shield.shieldObj->IsActive());
+    ASSERT_TRUE(WaitUntil("the shield", [&] { return shield.IsShield(); }));
+    Kill(tortoise);
+    EXPECT_TRUE(tortoise.Get<Base_Data>()->isLife());
+    tortoise.Get<ObjectInit>()->DestroyObject();
+  }
 }
 
-TEST_F(EnemySkillTest, WhatADeathLeavesBehind) {
+TEST_F(EnemySkillTest, PoisonHurtsInEachOfTwoLives) {
+  StartSparring();
+  for (int life = 0; life < 2; ++life) {
+    wounds.clear();
+    // Each life is clear of the last one's pools.
+    Hero().SetPosition({0, 6.0F * static_cast<float>(life)});
+    SceneObject& snail = PlaceRooted("enemies/snail", 5);
+    Step();
+    Hero().SetPosition(snail.Position());
+    snail.Get<ObjectInit>()->DestroyObject();
+    EXPECT_TRUE(WaitForWound(snail.Get<Enemy_ScatterPoison>()->damage * 1.2F, 1));
+
+    SceneObject& bloater = PlaceRooted("enemies/bloater", 1.3F);
+    Step();
+    Kill(bloater);
+    EXPECT_TRUE(WaitForWound(bloater.Get<Enemy_Poison>()->damage, 1));
+  }
+}
+
+TEST_F(EnemySkillTest, EachDeathLeavesItsThingsBehindOnce) {
   StartSparring({.stageSelected = 2, .gameLevel = GameLevel::veryhard});
-  SceneObject& cinder = PlaceRooted("enemies/cinder", 1.8F);
-  SceneObject& jelly = PlaceRooted("enemies/jelly", 9);
-  SceneObject& porter = PlaceRooted("enemies/porter", 12);
-  Step();
-  for (SceneObject* enemy : {&cinder, &jelly, &porter}) Kill(*enemy);
-  Step();
-  EXPECT_THAT(wounds, testing::ElementsAre(cinder.Get<Enemy_ExplosiveOnDie>()->damage));
-  EXPECT_EQ(GamePlay_SpawnEnemies::Instance->enemiesActivate.size(), 6);
-  ASSERT_EQ(CountOf<ItemBox>(), 1);
-  EXPECT_TRUE(World::Find<ItemBox>()->IsVisible());
+  for (int life = 1; life <= 2; ++life) {
+    SceneObject& cinder = PlaceRooted("enemies/cinder", 1.8F);
+    SceneObject& jelly = PlaceRooted("enemies/jelly", 9);
+    SceneObject& porter = PlaceRooted("enemies/porter", 12);
+    Step();
+    for (SceneObject* enemy : {&cinder, &jelly, &porter}) Kill(*enemy);
+    Step();
+    EXPECT_EQ(wounds, std::vector(life, cinder.Get<Enemy_ExplosiveOnDie>()->damage));
+    EXPECT_EQ(GamePlay_SpawnEnemies::Instance->enemiesActivate.size(), 6 * life);
+    EXPECT_EQ(std::ranges::count_if(World::FindAll<ItemBox>(), &ItemBox::IsVisible), life);
+  }
 }
 
 TEST_F(EnemySkillTest, ACentipedeTrailsItsSegmentsAndSpendsOneForEachLife) {

@@ -68,7 +68,8 @@ TEST_F(Items, PrizesTakeEffectAtOnce) {
   Base_Data& hero = *Hero().Get<Base_Data>();
   hero.SetHpCurrent(1);
   SceneObject& farGem = PlaceGem(kFarAway);
-  for (const char* item : {"items/gem", "items/ancient_coin", "items/meat", "items/magnet"}) Collect(Place(item, kInReach));
+  for (const char* item : {"items/gem", "items/ancient_coin", "items/meat", "items/magnet"})
+    Collect(Place(item, kInReach));
   Collect(farGem);
   EXPECT_EQ(GameDatas::Gem(), 10);
   EXPECT_EQ(GameDatas::AncientCoin(), 1);
@@ -114,6 +115,21 @@ TEST_F(Items, ABoxComesBackOnlyWhileFewOfItsItemsLieAboutAndNoBossIsOn) {
   GamePlay_SpawnEnemies::Instance->bossAction = false;
   Step(2);
   EXPECT_TRUE(box.IsVisible());
+}
+
+TEST_F(Items, ScatteringPutsBoxesOnWholeCoordinatesOnce) {
+  StartRun();
+  auto& aid = World::Create("boxes").Add<RandomPosItemBox>();
+  aid.posXMax = aid.posYMax = 5;
+  aid.isRandomPos = true;
+  SceneObject& box = Place("items/box", kFarAway);
+  box.SetParent(&aid.Object());
+  aid.Scatter();
+  const Vec2 place = box.Position();
+  EXPECT_EQ(place, glm::clamp(glm::round(place), -5.0F, 5.0F));
+  box.SetPosition(kFarAway);
+  aid.Scatter();
+  EXPECT_EQ(box.Position(), kFarAway);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/catalogue/game_settings.h"
 #include "core/catalogue/resources_data.h"
 #include "play/bosses/boss_controller.h"
+#include "play/combat/base_data.h"
 #include "play/combat/object_init.h"
 #include "play/heroes/hero_motor.h"
 #include "play/run/boss_barrier.h"
@@ -43,16 +44,34 @@ class Spawner : public PlayTest {
   static bool HasEnded() { return GamePlay_Controller::Instance->endGame(); }
 
   void ClearTheFieldUntil(std::string_view what, const std::function<bool()>& condition) {
-    WaitUntil(what, [&] {
-      for (SceneObject* enemy : std::vector(Waves().enemiesActivate)) enemy->Get<ObjectInit>()->DestroyObject();
-      return condition();
-    }, kLongWait);
+    WaitUntil(
+        what,
+        [&] {
+          for (SceneObject* enemy : std::vector(Waves().enemiesActivate)) enemy->Get<ObjectInit>()->DestroyObject();
+          return condition();
+        },
+        kLongWait);
   }
 
   Template beetle = Template::Load("enemies/beetle");
   DataSpawnEnemies table;
   DataFightboss fight;
 };
+
+TEST(SpawnTables, ACatalogueThatLacksOneIsRejected) {
+  ResourcesData catalogue;
+  catalogue.mapDatabases.resize(20);
+  catalogue.dataSpawnEnemies.resize(5);
+  const std::array modes{&catalogue.dataSpawnEnemiesArena, &catalogue.dataSpawnEnemiesTryHero,
+                         &catalogue.dataSpawnEnemiesEndless};
+  for (auto* tables : modes) {
+    EXPECT_NE(catalogue.Validate(), "");
+    tables->resize(1);
+  }
+  EXPECT_EQ(catalogue.Validate(), "");
+  catalogue.dataSpawnEnemies.pop_back();
+  EXPECT_NE(catalogue.Validate(), "");
+}
 
 TEST_F(Spawner, TheCapHoldsTheWaveBackButNotAnAddition) {
   table.enemySpawnAdditions = {{beetle, 5, 14}};
@@ -114,6 +133,23 @@ TEST_F(Spawner, AStageWithoutBossesIsWonByEmptyingTheField) {
   ClearTheFieldUntil("the win", HasEnded);
 }
 
+TEST_F(Spawner, TheWaveToughensEnemiesAndMultipliesABoss) {
+  GameSettings::Instance().fastSpawnBoss = true;
+  table.sourcesWaves.push_back(table.sourcesWaves.front());
+  table.bosses.push_back(table.bosses.front());
+  Begin(GameMode::endless);
+  ClearTheFieldUntil("the second pass", [] { return Waves().Loop() == 2; });
+  ClearTheFieldUntil("its second wave", [] { return Waves().Wave() == 2; });
+  const auto factorOf = [](std::string_view path) {
+    const Base_Data& data = *Place(path, {0, 30}).Get<Base_Data>();
+    return data.maxHp / data.healthy;
+  };
+  EXPECT_FLOAT_EQ(factorOf("enemies/beetle"), 2.2F);
+  EXPECT_FLOAT_EQ(factorOf("bosses/boss1"), 4.4F);
+  GameSetup::Current().gameMode = GameMode::normal;
+  EXPECT_FLOAT_EQ(factorOf("enemies/beetle"), 0.483F);
+}
+
 TEST_F(Spawner, TheEndlessModeStartsOver) {
   GameSettings::Instance().fastSpawnBoss = true;
   Begin(GameMode::endless);
@@ -123,12 +159,16 @@ TEST_F(Spawner, TheEndlessModeStartsOver) {
 }
 
 TEST_F(Spawner, ABossFightsMinionsComeInsideTheBarrierAndStopWithTheBoss) {
+  table.maxEnemies = 30;
   Begin(GameMode::fightboss);
-  WaitUntil("a minion", Alive, kLongWait);
+  WaitUntil("the boss", Bosses, kLongWait);
+  World::Find<Boss_Controller>()->StopRoutines();
+  WaitUntil("the minions", [&] { return Alive() == table.maxEnemies; }, kLongWait);
+
   const BossBarrierData barrier = BossBarrier::Instance->data();
   const Rect inside = Rect::Around(barrier.position, {barrier.width, barrier.height});
   StepSeconds(0.5F);
-  EXPECT_TRUE(inside.Contains(Waves().enemiesActivate.front()->Position()));
+  for (const SceneObject* minion : Waves().enemiesActivate) EXPECT_TRUE(inside.Contains(minion->Position()));
 
   ClearTheFieldUntil("the banner", [] { return Waves().stageClearObj->IsActive(); });
   WaitUntil("the win", HasEnded);

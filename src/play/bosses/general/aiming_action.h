@@ -27,13 +27,13 @@ class AimingAction : public Component, public IBossAction {
     return wait;
   }
 
+  /// It outlasts a return to the pool, unless the action clears it.
   bool lookAtPlayer = false;
 
  private:
   void OnUpdate() override {
     if (lookAtPlayer) TurnTowards(aimedPart(), DirectionToHero(*this), turnRate);
   }
-  void OnDisable() override { lookAtPlayer = false; }
 
   float turnRate;
 

@@ -40,6 +40,11 @@ float Boss_Laser::Action() {
   return kLaserWait;
 }
 
+void Boss_Laser::OnObjectDestroyed() {
+  lookAtPlayer = false;
+  laserObj->SetActive(false);
+}
+
 Routine Boss_Laser::IEFire() {
   co_await IEAim(kAimSeconds);
   laserObj->SetActive(true);

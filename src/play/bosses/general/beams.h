@@ -16,7 +16,7 @@ class Boss_Laser : public GunAction, public IObjectDestroyed {
   float damage = 1000;
 
   float Action() override;
-  void OnObjectDestroyed() override { laserObj->SetActive(false); }
+  void OnObjectDestroyed() override;
 
  private:
   void OnWake() override;
@@ -27,7 +27,7 @@ class Boss_Laser : public GunAction, public IObjectDestroyed {
 };
 
 /// Hints at a fan of bouncing beams, and fires them at the event "fire" of its animator's state "attack".
-class Boss_LaserReflection : public AimingAction {
+class Boss_LaserReflection : public AimingAction, public IObjectDestroyed {
  public:
   Ref<Animator> anim;
   /// Its +x axis is the middle of the fan.
@@ -38,6 +38,7 @@ class Boss_LaserReflection : public AimingAction {
   Boss_LaserReflection() : AimingAction(/*turnRate=*/2) {}
 
   float Action() override;
+  void OnObjectDestroyed() override { lookAtPlayer = false; }
 
  private:
   SceneObject& aimedPart() const override { return *posAttack; }

@@ -19,11 +19,12 @@ class Boss_FollowPlayer : public Component, public IBossAction, public IObjectDe
 };
 
 /// Three times: aims, marks the spot under the hero, and charges onto it.
-class Boss_Gore : public GunAction {
+class Boss_Gore : public GunAction, public IObjectDestroyed {
  public:
   Template hintSource;
 
   float Action() override;
+  void OnObjectDestroyed() override { lookAtPlayer = false; }
 
  private:
   Routine IEGore();
@@ -33,13 +34,14 @@ class Boss_Gore : public GunAction {
 };
 
 /// One long charge, which turns back on the hero at every wall. The animator has "angry", "attack" and "gore".
-class Boss_GoreReflection : public AimingAction {
+class Boss_GoreReflection : public AimingAction, public IObjectDestroyed {
  public:
   LayerMask layerWall;
   Ref<SceneObject> body;
   Ref<Animator> anim;
 
   float Action() override;
+  void OnObjectDestroyed() override { lookAtPlayer = false; }
 
  private:
   SceneObject& aimedPart() const override { return *body; }

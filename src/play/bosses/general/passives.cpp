@@ -1,28 +1,11 @@
 #include "play/bosses/general/passives.h"
 
 #include "engine/content/register.h"
-#include "play/enemies/spawning.h"
 #include "play/run/game_play_spawn_enemies.h"
 
 namespace tf {
 
 REGISTER(Boss_ScatterPoison, Boss_Spawner);
-
-namespace {
-
-constexpr float kPoisonSeconds = 15;
-constexpr float kPoisonRadius = 1;
-
-}  // namespace
-
-void Boss_ScatterPoison::OnUpdate() {
-  if (Distance(Position(), pointCurrent) > kPoisonRadius || t > kPoisonSeconds) {
-    t = 0;
-    pointCurrent = Position();
-    SpawnPoison(poisonSource, pointCurrent, {damage, this}, kPoisonRadius, kPoisonSeconds, layerTarget);
-  }
-  t += Time::Delta();
-}
 
 Routine Boss_Spawner::IESpawn() {
   while (true) {

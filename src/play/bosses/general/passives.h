@@ -1,27 +1,20 @@
 #pragma once
 
-#include "engine/content/template.h"
-#include "engine/scene/component.h"
+#include "play/bosses/boss_trail.h"
 #include "play/combat/combat_interfaces.h"
 #include "play/combat/object_init.h"
 
 namespace tf {
 
-/// Leaves lasting poison wherever the boss goes, and renews it where the boss stays.
-class Boss_ScatterPoison : public Component {
+/// A trail of poison.
+class Boss_ScatterPoison : public BossTrail {
  public:
   Template poisonSource;
-  LayerMask layerTarget;
-  float damage = 0;
 
  private:
-  void OnUpdate() override;
+  const Template& patchSource() const override { return poisonSource; }
 
-  /// Of the last area.
-  Vec2 pointCurrent{0, 0};
-  float t = 0;
-
-  DESCRIBE(Boss_ScatterPoison, Component, poisonSource, layerTarget, damage)
+  DESCRIBE(Boss_ScatterPoison, BossTrail, poisonSource)
 };
 
 /// Brings minions at a steady rate, and takes those that are left away with the boss.

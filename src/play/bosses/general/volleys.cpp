@@ -48,9 +48,13 @@ float Boss_Bumerang::Action() { return Restart(IEFire(), kBumerangWait); }
 
 Routine Boss_Bumerang::IEFire() {
   co_await IEAim(kAimSeconds);
+  Fire(DirectionToHero(*this));
+}
+
+void Boss_Bumerang::Fire(Vec2 direction) {
   AudioManager::PlaySoundStatic(kShotSound);
   for (const float degrees : kBumerangFan) {
-    const Vec2 point = AimPoint(*this, InFan(DirectionToHero(*this), degrees));
+    const Vec2 point = AimPoint(*this, InFan(direction, degrees));
     Shoot<Bumerang>(bumerangSource, posAttack->Position(), point, {damage, this}, layerTarget);
   }
 }

@@ -17,6 +17,7 @@ class Boss_Bumerang : public GunAction {
 
  private:
   Routine IEFire();
+  void Fire(Vec2 direction);
 
   DESCRIBE(Boss_Bumerang, GunAction, layerTarget, bumerangSource, posAttack, damage)
 };

@@ -12,7 +12,7 @@ class HomingShot : public Projectile, public IDamageable {
   Optional<Template> explosiveSource;
   float timeLife = 0;
 
-  void Fire(SceneObject* target);
+  virtual void Fire(SceneObject* target);
   void DestroyBullet();
   void TakeDamage(Damager /*damager*/) override { DestroyBullet(); }
   void OnTriggerEnter(Collider& other) override;
@@ -37,7 +37,7 @@ class BulletTarget : public HomingShot {
 /// Chases the run's hero, whatever it is fired at.
 class BulletTarget_Boss6 : public HomingShot {
  public:
-  void Fire(SceneObject* target);
+  void Fire(SceneObject* target) override;
 
   DESCRIBE(BulletTarget_Boss6, HomingShot)
 };

@@ -21,10 +21,12 @@ class WarningSpawner : public Component {
   DESCRIBE(WarningSpawner, Component, explosiveObj)
 };
 
+/// The hive queen's mark.
 class WarningSpawner_Boss4 : public WarningSpawner {
   DESCRIBE(WarningSpawner_Boss4, WarningSpawner)
 };
 
+/// The salamander's mark.
 class WarningSpawner_Boss12 : public WarningSpawner {
   DESCRIBE(WarningSpawner_Boss12, WarningSpawner)
 };

@@ -11,7 +11,4 @@ void DropNear(const Template& item, Vec2 centre, float radius);
 /// The same, as often in a hundred as the player's upgrade says.
 void DropByUpgrade(GeneralUpgradeID upgrade, const Template& item, Vec2 centre, float radius);
 
-/// Counts a death towards the quests.
-void CountQuestKill();
-
 }  // namespace tf
