@@ -346,15 +346,24 @@ TEST_F(NumberedBossTest, AShotThatAWallHasEndedHurtsNobodyBeyondIt) {
   EXPECT_FALSE(glob.Object().IsActive());
 }
 
-TEST_F(NumberedBossTest, AnEggHatchesInsideTheBarrier) {
+TEST_F(NumberedBossTest, AnEggsBroodStaysInsideTheBarrier) {
   StartDuel();
-  const float wall = RaiseBarrier();
-  auto& egg = Armed<BulletSpawner>("egg", {0, 3});
-  egg.listEnemySources.assign(2, Template::Load("enemies/beetle"));
-  egg.Fire({1, 3});
-  WaitUntil("the hatching", [&] { return !egg.Object().IsActive(); });
-  EXPECT_EQ(Fighters(), 2);
-  EXPECT_LT(egg.Position().x, wall);
+  RaiseBarrier();
+  const BossBarrierData barrier = BossBarrier::Instance->data();
+  const Rect inside = Rect::Around(barrier.position, {barrier.width, barrier.height});
+  for (int degrees = 0; degrees < 360; degrees += 40) {
+    const Vec2 way = Direction(static_cast<float>(degrees));
+    auto& egg = Armed<BulletSpawner>("egg", way * 3.0F);
+    egg.listEnemySources.assign(4, Template::Load("enemies/droplet"));
+    egg.Fire(way * 4.0F);
+    WaitUntil("the hatching", [&] { return !egg.Object().IsActive(); });
+    StepSeconds(1);
+    EXPECT_EQ(Fighters(), 4);
+    for (SceneObject* young : std::vector(GamePlay_SpawnEnemies::Instance->enemiesActivate)) {
+      EXPECT_TRUE(inside.Contains(young->Position())) << degrees;
+      young->Get<ObjectInit>()->DestroyObject();
+    }
+  }
 }
 
 TEST_F(NumberedBossTest, ABigSnowballBreaksUpUnlessATargetOrAShotEndsItFirst) {

@@ -1,13 +1,16 @@
 #include "core/boards/board_uis.h"
 #include "core/catalogue/general_upgrade_database.h"
 #include "core/events/event_dispatcher.h"
+#include "core/language/language_manager.h"
 #include "core/save/game_datas.h"
+#include "engine/render/camera.h"
+#include "engine/ui/text.h"
+#include "play/boards/story_boards.h"
 #include "play/heroes/hero_data.h"
 #include "play/run/boss_barrier.h"
 #include "play/run/camera_vibrate.h"
 #include "play/run/game_play_controller.h"
 #include "play/run/game_play_spawn_enemies.h"
-#include "engine/render/camera.h"
 #include "support/play_test.h"
 
 namespace tf {
@@ -68,6 +71,8 @@ TEST_F(RunState, TheGameWaitsUntilTheLastOfTheOpeningBoardsIsClosed) {
   GameDatas::SetLevelGeneralUpgrade(GeneralUpgradeID::selectTalentImediate, 1);
   StartRun({.stageSelected = 2, .gameLevel = GameLevel::hard});
   GamePlay_Controller& controller = *GamePlay_Controller::Instance;
+  EXPECT_EQ(World::Find<BoardDescribeLevel>()->describeText->text,
+            "* " + LanguageManager::GetText("describe_normal") + "\n* " + LanguageManager::GetText("describe_hard"));
   controller.OpenBoard("BoardSummaryTalent");
   controller.CloseBoard("BoardSummaryTalent");
   EXPECT_EQ(Time::Scale(), 0) << "the difficulty's description is still open";
