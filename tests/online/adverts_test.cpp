@@ -3,6 +3,7 @@
 #include "online/online_test.h"
 #include "online/remote_config/remote_configs.h"
 #include "platform/store.h"
+#include "online/adverts/second_mediation.h"
 
 namespace tf {
 namespace {
@@ -154,6 +155,16 @@ TEST_F(AdvertsTest, TheKitStartsWhateverConsentSaysAndLoadsWhatItCan) {
   kit.answerLoad[AdFormat::interstitial](nullptr, "no fill");
   StepSeconds(11);
   EXPECT_THAT(kit.loads[AdFormat::interstitial], ElementsAre("local/interstitial"));
+}
+
+TEST_F(AdvertsTest, TheStandByReportsARequestAndShowsNothing) {
+  Start();
+  AdManager::Instance()->adController = World::Find<SecondMediation>();
+  Ask();
+  Step(5);
+  EXPECT_FALSE(Find("advert_card"));
+  EXPECT_EQ(paid, 0);
+  EXPECT_THAT(Events(), ElementsAre("show_rewarded_ads {show_rewarded_ads:chest_shop_1}"));
 }
 
 TEST_F(AdvertsTest, TheFirstLaunchIsRecordedOnce) {

@@ -59,12 +59,12 @@ void Board_UIs::CloseBoard() {
 }
 
 bool Board_UIs::IsBoardOpening(const SceneObject* board) const {
-  return std::ranges::find(boardsActive, board) != boardsActive.end();
+  return std::ranges::find(boardsActive, board, &Ref<SceneObject>::Get) != boardsActive.end();
 }
 
 SceneObject* Board_UIs::GetBoard(std::string_view boardName) const {
   const auto found = dicBoards.find(boardName);
-  return found == dicBoards.end() ? nullptr : found->second;
+  return found == dicBoards.end() ? nullptr : found->second.Get();
 }
 
 }  // namespace tf

@@ -28,7 +28,7 @@ class Board_UIs : public Component {
 
   /// Whichever board is then on top begins again.
   void CloseBoard(std::string_view boardName);
-  /// Closes them all.
+  /// Closes them all. Content binds it as CloseAllBoards.
   void CloseBoard();
 
   /// Whether it is in the stack, covered or not.
@@ -40,11 +40,12 @@ class Board_UIs : public Component {
 
  private:
   void OnWake() override;
+  void CloseAllBoards() { CloseBoard(); }
 
-  std::map<std::string, SceneObject*, std::less<>> dicBoards;
-  std::vector<SceneObject*> boardsActive;
+  std::map<std::string, Ref<SceneObject>, std::less<>> dicBoards;
+  std::vector<Ref<SceneObject>> boardsActive;
 
-  DESCRIBE(Board_UIs, Component, OpenBoard, (void(std::string_view))CloseBoard)
+  DESCRIBE(Board_UIs, Component, OpenBoard, (void(std::string_view))CloseBoard, CloseAllBoards)
 };
 
 }  // namespace tf

@@ -32,6 +32,11 @@ const T* FindByNumber(const ResourcesData::List<T>& list, int number) {
 
 ResourcesData& ResourcesData::Instance() { return LoadedCopy<ResourcesData>("catalogue/ResourcesData"); }
 
+Routine ResourcesData::LoadInstanceAsync() {
+  co_await NextFrame();
+  Instance();
+}
+
 const TalentDatabase* ResourcesData::GetTalentDatabase(TalentID talentID) {
   return FindById(GetTalentDatabases(), &TalentDatabase::talentID, talentID);
 }

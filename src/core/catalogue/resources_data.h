@@ -2,6 +2,7 @@
 
 #include "core/save/ids.h"
 #include "engine/content/record.h"
+#include "engine/routines/routine.h"
 
 namespace tf {
 
@@ -44,6 +45,8 @@ class ResourcesData : public Record {
 
   /// The running game's copy.
   static ResourcesData& Instance();
+  /// Reads it in a later frame, for a routine that wants it at hand before its first use.
+  static Routine LoadInstanceAsync();
 
   static const TalentDatabase* GetTalentDatabase(TalentID talentID);
   static const HeroDatabase* GetHeroDatabase(HeroID heroID);

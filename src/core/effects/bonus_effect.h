@@ -49,7 +49,7 @@ class BonusEffect : public Component {
   void Launch(EffectMove& seed, Vec2 from, float scale, SceneObject& target, float speedFactor) const;
   EffectMove& TakeSeed(const Sprite& icon, const Callback<>& onEnd);
 
-  std::vector<EffectMove*> listSeed;
+  std::vector<Ref<EffectMove>> listSeed;
 
   DESCRIBE(BonusEffect, Component, radius, countSeed, speedSeed, size)
 };

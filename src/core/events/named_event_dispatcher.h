@@ -40,8 +40,8 @@ struct EventData {
   Ref<SceneObject> placement;
   Ref<SceneObject> object;
   int E_Int = 0;
-  glm::vec3 E_Vector3;
-  glm::vec3 E_Vector3Rotation;
+  glm::vec3 E_Vector3{};
+  glm::vec3 E_Vector3Rotation{};
   std::string E_String;
   Sprite E_Sprite;
   bool E_Bool = false;

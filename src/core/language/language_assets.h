@@ -28,6 +28,10 @@ class LanguageAssets : public Record {
  public:
   std::string languageDefault;
   std::vector<RegionDefault> regionDefaults;
+  /// For translators: where the tables' source sheet is read, fetched and kept. The game reads none of the three.
+  std::string sheetLink;
+  std::string linkDownload;
+  std::string pathSource;
 
   const LanguageTable& DictionaryLanguage() const { return dictionaryLanguage; }
   const std::string& LanguageDefault() const;
@@ -48,7 +52,7 @@ class LanguageAssets : public Record {
  private:
   LanguageTable dictionaryLanguage;
 
-  DESCRIBE(LanguageAssets, Record, languageDefault, regionDefaults)
+  DESCRIBE(LanguageAssets, Record, languageDefault, regionDefaults, sheetLink, linkDownload, pathSource)
 };
 
 }  // namespace tf

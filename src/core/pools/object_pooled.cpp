@@ -4,6 +4,19 @@
 #include "engine/scene/world.h"
 
 namespace tf {
+namespace {
+
+ObjectPooled* TakeFront(FreeList& list) {
+  while (!list.copies.empty()) {
+    ObjectPooled* copy = list.copies.front();
+    list.copies.pop_front();
+    // A copy may have been destroyed with the parent that it kept.
+    if (copy) return copy;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 REGISTER(ObjectPooled);
 
@@ -44,6 +57,18 @@ void ObjectPooled::OnDisable() {
     Object().SetParent(nullptr);
   }
   PoolObject();
+}
+
+SceneObject* PoolingObject::GetFromPool(FreeList& list, const Template& source, Vec2 position) {
+  ObjectPooled* copy = TakeFront(list);
+  if (!copy) {
+    SceneObject* made = source.Instantiate(position);
+    if (!made) return nullptr;
+    copy = &made->GetOrAdd<ObjectPooled>();
+    copy->SetPool(list);
+  }
+  copy->Reuse(position);
+  return &copy->Object();
 }
 
 }  // namespace tf

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/scene/component.h"
+#include "engine/content/template.h"
 
 namespace tf {
 
@@ -37,5 +38,12 @@ class ObjectPooled : public Component {
 
   DESCRIBE(ObjectPooled, Component, poolOnDisabled)
 };
+
+namespace PoolingObject {
+
+/// The copy at the front of `list`, or else a new one of `source`, active at a world position.
+SceneObject* GetFromPool(FreeList& list, const Template& source, Vec2 position);
+
+}  // namespace PoolingObject
 
 }  // namespace tf

@@ -4,19 +4,6 @@
 #include "platform/log.h"
 
 namespace tf {
-namespace {
-
-ObjectPooled* TakeFront(FreeList& list) {
-  while (!list.copies.empty()) {
-    ObjectPooled* copy = list.copies.front();
-    list.copies.pop_front();
-    // A copy may have been destroyed with the parent that it kept.
-    if (copy) return copy;
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 REGISTER(PoolingManager);
 
@@ -28,16 +15,7 @@ void PoolingManager::OnWake() {
 }
 
 SceneObject* PoolingManager::GetObject(const Template& source, Vec2 position) {
-  FreeList& list = dic[source];
-  ObjectPooled* copy = TakeFront(list);
-  if (!copy) {
-    SceneObject* made = source.Instantiate(position);
-    if (!made) return nullptr;
-    copy = &made->GetOrAdd<ObjectPooled>();
-    copy->SetPool(list);
-  }
-  copy->Reuse(position);
-  return &copy->Object();
+  return PoolingObject::GetFromPool(dic[source], source, position);
 }
 
 SceneObject* PoolingManager::GetObjectPooled(const Template& source, Vec2 position) {

@@ -19,22 +19,22 @@ class CodeNumber {
   Number value() const { return Narrow(EncodingData::Decode(valueSave).value_or(0)); }
   operator Number() const { return value(); }
 
-  CodeNumber& operator++() { return *this = Narrow(static_cast<float>(value()) + 1); }
-  CodeNumber& operator--() { return *this = Narrow(static_cast<float>(value()) - 1); }
+  CodeNumber& operator++() { return *this = Narrow(value() + 1.0); }
+  CodeNumber& operator--() { return *this = Narrow(value() - 1.0); }
 
   /// Dividing one CodeInt by another that is 0 gives 0.
   template <std::same_as<CodeNumber> Divisor>
   CodeNumber operator/(const Divisor& divisor) const {
     if (std::integral<Number> && divisor.value() == 0) return {};
-    return value() / divisor.value();
+    return Narrow(static_cast<double>(value()) / divisor.value());
   }
 
  private:
-  static Number Narrow(float number) {
+  static Number Narrow(double number) {
     if constexpr (std::integral<Number>) {
       return ToInt(number);
     } else {
-      return number;
+      return static_cast<Number>(number);
     }
   }
 

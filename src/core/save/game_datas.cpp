@@ -20,10 +20,10 @@ constexpr float kExpPerLevel = 200;
 constexpr int kHighestPlayerLevel = 1'000'000;
 constexpr std::array kStarsOfFirstZones{0, 6, 15, 45, 60};
 constexpr int kStarsPerLaterZone = 15;
-constexpr int kGraphicHigh = 3;
 
-struct Reminders {
-  bool upgradeHero = false;
+struct Unsaved {
+  bool remindUpgradeHero = false;
+  GameDatas::NameSource signedInName;
 };
 
 template <class Part>
@@ -40,16 +40,17 @@ std::string Key(std::string_view pattern, const Parts&... parts) {
   return Format(pattern, KeyPart(parts)...);
 }
 
+/// The members below `fallback` are placeholders, which cannot be selected.
 template <class Id>
 Id ReadId(std::string_view key, Id fallback) {
-  return EnumFromNumber(SavePrefs::GetInt(key, static_cast<int>(fallback)), fallback);
+  return std::max(EnumFromNumber(SavePrefs::GetInt(key, static_cast<int>(fallback)), fallback), fallback);
 }
 
 }  // namespace
 
-bool GameDatas::remindUpgradeHero() { return Global<Reminders>().upgradeHero; }
+bool GameDatas::remindUpgradeHero() { return Global<Unsaved>().remindUpgradeHero; }
 
-void GameDatas::SetRemindUpgradeHero(bool value) { Global<Reminders>().upgradeHero = value; }
+void GameDatas::SetRemindUpgradeHero(bool value) { Global<Unsaved>().remindUpgradeHero = value; }
 
 int GameDatas::Gold() { return SavePrefs::GetInt("Gold"); }
 
@@ -76,9 +77,10 @@ void GameDatas::SetAncientCoin(int value) {
   EventDispatcher::PostEvent(EventID::AncientCoinChanged, value);
 }
 
+void GameDatas::SetSignedInName(NameSource source) { Global<Unsaved>().signedInName = std::move(source); }
+
 std::string GameDatas::playerName() {
-  const auto userName = signedInName ? signedInName() : std::nullopt;
-  return SavePrefs::GetString("PlayerName", userName.value_or("Profile"));
+  return SavePrefs::GetString("PlayerName", Global<Unsaved>().signedInName().value_or("Profile"));
 }
 
 void GameDatas::SetPlayerName(const std::string& value) {

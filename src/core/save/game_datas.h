@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,6 +9,7 @@
 #include "core/save/hero_team_struct.h"
 #include "core/save/ids.h"
 #include "platform/clock.h"
+#include "engine/scene/callback.h"
 
 namespace tf {
 
@@ -23,6 +23,10 @@ class GameDatas {
   static constexpr int kStagesPerZone = 5;
   static constexpr int kStarsPerStage = 3;
   static constexpr int kNoSlot = -1;
+  /// The values of Graphic.
+  static constexpr int kGraphicLow = 1;
+  static constexpr int kGraphicMedium = 2;
+  static constexpr int kGraphicHigh = 3;
   /// The highest unlocked stage from which the menu may ask for a rating.
   static constexpr int stagePopRate = 2;
   /// The highest unlocked stage from which the arena is open.
@@ -31,8 +35,9 @@ class GameDatas {
   /// Set by a lost stage, for the menu to suggest an upgrade. Not saved.
   static bool remindUpgradeHero();
   static void SetRemindUpgradeHero(bool value);
-  /// Set by the sign-in service: the name of the signed-in user, if any, which is the default player name.
-  static inline std::function<std::optional<std::string>()> signedInName;
+  /// Gives the name of the signed-in user, if any, which is the default player name.
+  using NameSource = Callback<std::optional<std::string>()>;
+  static void SetSignedInName(NameSource source);
 
   // Currencies
   static int Gold();
@@ -123,7 +128,6 @@ class GameDatas {
   static void SetLevelGeneralUpgrade(GeneralUpgradeID upgradeID, int value);
 
   // Options
-  /// 1 low, 2 medium, 3 high.
   static int Graphic();
   static void SetGraphic(int value);
   static bool uiGamePlayAnchorLeft();

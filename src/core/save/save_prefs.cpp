@@ -1,5 +1,7 @@
 #include "core/save/save_prefs.h"
 
+#include <cmath>
+
 #include "core/save/encoding_data.h"
 #include "engine/math/numbers.h"
 #include "platform/store.h"
@@ -19,7 +21,8 @@ int SavePrefs::GetInt(std::string_view key, int valueDefault) {
 }
 
 float SavePrefs::GetFloat(std::string_view key, float valueDefault) {
-  return ReadNumber(key, Store::Current().GetFloat(key, valueDefault));
+  const float plain = Store::Current().GetFloat(key, valueDefault);
+  return ReadNumber(key, std::isfinite(plain) ? plain : valueDefault);
 }
 
 std::string SavePrefs::GetString(std::string_view key, std::string_view valueDefault) {

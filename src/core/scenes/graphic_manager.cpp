@@ -14,6 +14,11 @@ namespace {
 constexpr float kLowQualityScale = 0.7F;
 constexpr float kMediumQualityScale = 0.85F;
 
+float ResolutionScaleOf(int quality) {
+  if (quality == GameDatas::kGraphicLow) return kLowQualityScale;
+  return quality == GameDatas::kGraphicMedium ? kMediumQualityScale : 1;
+}
+
 }  // namespace
 
 REGISTER_MADE_BY_CODE(GraphicManager);
@@ -36,7 +41,7 @@ void GraphicManager::Listen() {
 }
 
 void GraphicManager::OnGraphicChanged(int quality) {
-  Screen::SetResolutionScale(quality == 1 ? kLowQualityScale : quality == 2 ? kMediumQualityScale : 1);
+  Screen::SetResolutionScale(ResolutionScaleOf(quality));
 }
 
 }  // namespace tf

@@ -6,6 +6,8 @@
 #include "engine/content/register.h"
 #include "engine/scenes.h"
 #include "platform/device.h"
+#include "core/catalogue/game_settings.h"
+#include "core/catalogue/resources_data.h"
 
 namespace tf {
 
@@ -25,6 +27,10 @@ void GameStart_Controller::Continue() {
   LoadingManager::LoadScene(kPlayScene);
 }
 
-void StaticInitial::Init() { Device::RequestNotificationPermission(); }
+void StaticInitial::Init() {
+  GameSettings::Instance();
+  ResourcesData::Instance();
+  Device::RequestNotificationPermission();
+}
 
 }  // namespace tf

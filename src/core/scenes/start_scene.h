@@ -27,7 +27,8 @@ class GameStart_Controller : public Component {
 
 namespace StaticInitial {
 
-/// Start-up hook. The frame rate needs no setting: the engine always runs at 60.
+/// Start-up hook. It reads the records that the game cannot do without, so that a missing one stops the launch and not
+/// a run. The frame rate needs no setting: the engine always runs at 60.
 void Init();
 
 }  // namespace StaticInitial

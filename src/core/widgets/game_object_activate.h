@@ -10,6 +10,10 @@ class GameObjectActivate : public Component {
   /// Replaces the pending request.
   void SetOff(float time);
 
+ private:
+  // A request must not end the next life of a pooled object.
+  void OnDisable() override { CancelCalls(); }
+
   DESCRIBE(GameObjectActivate, Component, SetOff)
 };
 

@@ -3,6 +3,7 @@
 #include "engine/render/atlas.h"
 #include "engine/render/texture.h"
 #include "platform/log.h"
+#include "platform/jpeg.h"
 
 namespace tf {
 
@@ -27,6 +28,7 @@ const Sprite& Sprite::White() {
 
 Sprite Sprite::FromPng(std::string_view bytes) {
   auto picture = Bitmap::DecodePng(bytes, kPageSize);
+  if (!picture) picture = DecodeJpeg(bytes, kPageSize);
   return picture ? FromBitmap(std::move(*picture)) : Sprite();
 }
 

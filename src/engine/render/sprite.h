@@ -44,7 +44,7 @@ class Sprite {
   static Sprite Find(std::string_view name);
   /// A plain white square of one world unit, for bars, lines and dimming.
   static const Sprite& White();
-  /// A centred picture of one canvas unit a pixel, freed with its last handle. Empty when the bytes are no PNG.
+  /// A centred picture of one canvas unit a pixel, freed with its last handle. Empty unless given a PNG or JPEG.
   static Sprite FromPng(std::string_view bytes);
   static Sprite FromBitmap(Bitmap picture);
 

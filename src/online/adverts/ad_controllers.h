@@ -13,6 +13,9 @@ namespace tf {
 /// Loads and holds one advert of a full-screen format.
 class FullScreenAdController : public Component {
  public:
+  /// The unit for a second platform. This build never reads it.
+  std::string adUnitIdIOS;
+
   /// Forgets the advert at once and releases it later, since this may be one of its own callbacks.
   void DestroyAd();
   void LogResponseInfo() const;
@@ -33,7 +36,7 @@ class FullScreenAdController : public Component {
 
   AdFormat format;
 
-  DESCRIBE(FullScreenAdController, Component)
+  DESCRIBE(FullScreenAdController, Component, adUnitIdIOS)
 };
 
 /// Keeps a rewarded advert ready. After a load error it moves down its waterfall of units, and never back up.
@@ -106,12 +109,13 @@ class AppOpenAdController : public FullScreenAdController {
 class BannerViewController : public Component {
  public:
   std::string adUnitIdAndroid;
+  std::string adUnitIdIOS;
   std::unique_ptr<BannerView> bannerView;
 
   void ShowAd();
   void HideAd();
 
-  DESCRIBE(BannerViewController, Component, adUnitIdAndroid)
+  DESCRIBE(BannerViewController, Component, adUnitIdAndroid, adUnitIdIOS)
 };
 
 }  // namespace tf

@@ -22,6 +22,8 @@ class NativeAdHandler : public Component {
   /// The slot that views ask for.
   std::string adsID;
   std::string android_adUnitId;
+  /// The unit for a second platform. This build never reads it.
+  std::string ios_adUnitId;
   /// Loads the kit's sample in its place.
   bool testMode = false;
   /// Failures are not retried.
@@ -55,7 +57,7 @@ class NativeAdHandler : public Component {
   bool isLoading = false;
   Callback<void(bool)> onSuccess;
 
-  DESCRIBE(NativeAdHandler, Component, adsID, android_adUnitId, testMode, hasReloaded, LoadAd, LoadAdNotice, Reload)
+  DESCRIBE(NativeAdHandler, Component, adsID, android_adUnitId, ios_adUnitId, testMode, hasReloaded, LoadAd, LoadAdNotice, Reload)
 };
 
 }  // namespace tf

@@ -4,6 +4,7 @@
 #include "engine/content/register.h"
 #include "online/adverts/ad_manager.h"
 #include "platform/store.h"
+#include "core/util/to_sprite.h"
 
 namespace tf {
 namespace {
@@ -13,9 +14,9 @@ constexpr int kLargestPicture = 200;
 /// Each view gets a sprite of its own, so the advert's pictures are never changed.
 Sprite Rescaled(const Bitmap& picture) {
   if (picture.width == 0 || picture.height == 0) return {};
-  if (picture.width <= kLargestPicture && picture.height <= kLargestPicture) return Sprite::FromBitmap(picture);
+  if (picture.width <= kLargestPicture && picture.height <= kLargestPicture) return GameExtension::ToSprite(picture);
   const int width = std::max(1, kLargestPicture * picture.width / picture.height);
-  return Sprite::FromBitmap(picture.Resized(width, kLargestPicture));
+  return GameExtension::ToSprite(picture.Resized(width, kLargestPicture));
 }
 
 void ShowIfAny(Text* label, const std::string& text) {
@@ -34,7 +35,7 @@ void NativeAdView::Fill(const NativeAd& ad) {
   ShowIfAny(adText, ad.advertiser);
   if (adChoiseIcon) adChoiseIcon->sprite = ad.adChoices ? Rescaled(*ad.adChoices) : Sprite();
   if (img && ad.icon) {
-    img->sprite = Sprite::FromBitmap(*ad.icon);
+    img->sprite = GameExtension::ToSprite(*ad.icon);
   } else if (img && !ad.images.empty()) {
     img->sprite = Rescaled(ad.images.front());
   }

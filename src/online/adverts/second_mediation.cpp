@@ -11,7 +11,7 @@ REGISTER(SecondMediation, SecondMediationBanner, SecondMediationInterstitial, Se
 
 void SecondMediationOpen::OnWake() {
   Engine::OnApplicationPause().Add(this, [this](bool paused) {
-    if (!paused) ingameAdsShowing = false;
+    if (!paused) ShowAd();
   });
 }
 

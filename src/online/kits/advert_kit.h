@@ -33,6 +33,7 @@ class FullScreenAd {
   Callback<void(const std::string&)> onFailedToOpen;
 };
 
+/// A strip of advert at the edge of the screen.
 class BannerView {
  public:
   virtual ~BannerView() = default;

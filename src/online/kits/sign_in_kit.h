@@ -6,10 +6,16 @@
 
 namespace tf {
 
+enum class UserState { online, onlineAndAway, onlineAndBusy, offline, playing };
+
+/// What the social service knows of the player.
 struct LocalUser {
   bool authenticated = false;
   std::string id;
   std::string userName;
+  bool underage = false;
+  bool isFriend = false;
+  UserState state = UserState::online;
 };
 
 /// The platform's social service.

@@ -5,7 +5,6 @@
 #include "core/events/named_event_dispatcher.h"
 #include "core/util/enum_names.h"
 #include "engine/content/register.h"
-#include "online/adverts/ad_manager.h"
 #include "online/kits/service_kits.h"
 #include "platform/store.h"
 
@@ -73,7 +72,6 @@ void RemoteConfigs::FetchComplete(FetchStatus status) {
 }
 
 void RemoteConfigs::ApplyValues() {
-  AdManager::Config config;
   if (!ReadWholeNumber("show_interstitial_ads_interval", config.interstitialInterval)) return;
   if (!ReadWholeNumber("m_firstInterstitialOffset", config.interstitialShowFirstOffset)) return;
   config.shouldShowAds = Kit().GetBool("in_game_ads_enabled");

@@ -4,6 +4,7 @@
 
 #include "online/kits/remote_config_kit.h"
 #include "online/singleton.h"
+#include "online/adverts/ad_manager.h"
 
 namespace tf {
 
@@ -11,6 +12,8 @@ namespace tf {
 /// the policy stays unconfigured until the next launch. It also records the day of the first launch.
 class RemoteConfigs : public Singleton<RemoteConfigs> {
  public:
+  /// What has been read so far, which after a bad number is not all.
+  AdManager::Config config;
   std::string latestVersion;
 
   void FetchDataAsync();

@@ -18,23 +18,23 @@ namespace {
 
 SignInKit& Kit() { return *ServiceKits::Current().signIn; }
 
-LocalUser TestUser() { return {.authenticated = true, .id = Device::UniqueId(), .userName = Device::Name()}; }
-
 }  // namespace
 
 REGISTER_MADE_BY_CODE(ServiceManager);
+
+LocalUser TestUser::instance() { return {.authenticated = true, .id = Device::UniqueId(), .userName = Device::Name()}; }
 
 void ServiceManager::CreateInstance() {
   if (!Instance) World::Create("Service-System").Add<ServiceManager>();
 }
 
 void ServiceManager::OnWake() {
-  KeepFirstCopy(*this);
-  GameDatas::signedInName = [] { return IsSignInService() ? std::optional(GetUser().userName) : std::nullopt; };
+  if (!KeepFirstCopy(*this)) return;
+  GameDatas::SetSignedInName({this, [] { return IsSignInService() ? std::optional(GetUser().userName) : std::nullopt; }});
 }
 
 void ServiceManager::SignInService(const Callback<void(bool)>& onSuccess) {
-  if (Instance && Settings::Current().networkReachable) {
+  if (Instance) {
     Instance->SignIn(onSuccess);
   } else {
     onSuccess(false);
@@ -42,6 +42,7 @@ void ServiceManager::SignInService(const Callback<void(bool)>& onSuccess) {
 }
 
 void ServiceManager::SignIn(const Callback<void(bool)>& onSuccess) {
+  if (!Settings::Current().networkReachable) return onSuccess(false);
   Kit().Authenticate({this, [this, onSuccess](bool success) { Run(IEAnswer(onSuccess, success)); }});
 }
 
@@ -54,7 +55,7 @@ bool ServiceManager::IsSignInService() {
   return Instance && Settings::Current().networkReachable && GetUser().authenticated;
 }
 
-LocalUser ServiceManager::GetUser() { return GameSettings::TestService() ? TestUser() : Kit().User(); }
+LocalUser ServiceManager::GetUser() { return GameSettings::TestService() ? TestUser::instance() : Kit().User(); }
 
 void ServiceManager::ReportScore(const std::string& idLeaderboard, int score, Callback<void(bool)> callBack) {
   if (IsSignInService()) Kit().ReportScore(idLeaderboard, score, std::move(callBack));

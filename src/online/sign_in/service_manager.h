@@ -7,6 +7,11 @@
 
 namespace tf {
 
+/// The device as a user who is always signed in, for the test switch.
+struct TestUser {
+  static LocalUser instance();
+};
+
 /// Signs the player in to the platform's social service, and says who they are. Boards go through GameService.
 class ServiceManager : public Component {
  public:
@@ -18,6 +23,7 @@ class ServiceManager : public Component {
   /// Without a network or an Instance it answers false at once; otherwise at the end of the frame in which the
   /// platform answers.
   static void SignInService(const Callback<void(bool)>& onSuccess);
+  void SignIn(const Callback<void(bool)>& onSuccess);
   /// Never while the network is unreachable.
   static bool IsSignInService();
   /// The device stands in for the user while the test switch is on.
@@ -29,7 +35,6 @@ class ServiceManager : public Component {
 
  private:
   void OnWake() override;
-  void SignIn(const Callback<void(bool)>& onSuccess);
   Routine IEAnswer(Callback<void(bool)> onSuccess, bool success);
 
   DESCRIBE(ServiceManager, Component)

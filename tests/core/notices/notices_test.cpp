@@ -123,5 +123,22 @@ TEST_F(NoticesTest, OnlyANewerVersionOffersTheStore) {
   EXPECT_THAT(desktop.openedUrls, testing::ElementsAre("https://store.example/app?id=org.treadfall.game"));
 }
 
+TEST_F(NoticesTest, WithoutANetworkTheGameStandsUntilARetryFindsOne) {
+  GameLayout& overlay = *Make("extends: ui/overlay").Get<GameLayout>();
+  overlay.CheckInternet();
+  EXPECT_FALSE(overlay.IsNoInternet());
+
+  Settings::Current().networkReachable = false;
+  overlay.CheckInternet();
+  overlay.ReTryLoadInternet();
+  EXPECT_TRUE(overlay.IsNoInternet());
+  EXPECT_EQ(Time::Scale(), 0);
+
+  Settings::Current().networkReachable = true;
+  overlay.ReTryLoadInternet();
+  EXPECT_FALSE(overlay.IsNoInternet());
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 }  // namespace
 }  // namespace tf

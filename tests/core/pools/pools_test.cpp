@@ -1,6 +1,7 @@
 #include "core/pools/element_struct.h"
 #include "core/pools/pooling_manager.h"
 #include "support/engine_test.h"
+#include "core/widgets/game_object_activate.h"
 
 namespace tf {
 namespace {
@@ -86,6 +87,17 @@ TEST_F(PoolsTest, WhatCannotBeTakenGivesNothing) {
   pools->Destroy();
   Step();
   EXPECT_EQ(Take(), nullptr);
+}
+
+TEST_F(PoolsTest, ADelayedEndDoesNotReachIntoTheNextLife) {
+  SceneObject* copy = Take();
+  GameExtension::SetOff(*copy, 0.5F);
+  copy->SetActive(false);
+  ASSERT_EQ(Take(), copy);
+  StepSeconds(1);
+  EXPECT_TRUE(copy->IsActive());
+  GameExtension::SetOff(*copy, 0.5F);
+  EXPECT_NEAR(StepUntil([&] { return !copy->IsActive(); }), 30, 1);
 }
 
 }  // namespace

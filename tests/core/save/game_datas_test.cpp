@@ -56,6 +56,11 @@ TEST_F(SavedState, UnknownIdsReadAsTheDefault) {
   EXPECT_EQ(GameDatas::heroSelected(), HeroID::hero1);
   EXPECT_EQ(GameDatas::droneSelected(), DroneID::none);
   EXPECT_EQ(GameDatas::national(), CountryCode{249});
+
+  GameDatas::SetHeroSelected(HeroID::none);
+  GameDatas::SetDroneSelected(DroneID::comingSoon);
+  EXPECT_EQ(GameDatas::heroSelected(), HeroID::hero1);
+  EXPECT_EQ(GameDatas::droneSelected(), DroneID::none);
 }
 
 }  // namespace

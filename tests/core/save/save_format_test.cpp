@@ -39,6 +39,8 @@ TEST_F(SaveFormat, DamagedNumbersReadAsTheDefault) {
   }
   store.SetString(kGoldKey, "");
   EXPECT_EQ(SavePrefs::GetInt("Gold", 7), 0);
+  store.SetFloat("VolumeMusic", std::numeric_limits<float>::infinity());
+  EXPECT_EQ(SavePrefs::GetFloat("VolumeMusic", 1), 1);
 }
 
 TEST_F(SaveFormat, IntegersPassThroughAFloatAndSaturate) {
@@ -56,18 +58,8 @@ TEST_F(SaveFormat, CodeIntsCountLikeIntegersAndDivideByZero) {
   EXPECT_EQ((++count).value(), 1);
   EXPECT_EQ((CodeInt(-7) / CodeInt(2)).value(), -3);
   EXPECT_EQ((CodeInt(7) / CodeInt(0)).value(), 0);
+  EXPECT_GT((CodeInt(std::numeric_limits<int>::min()) / CodeInt(-1)).value(), 0);
   EXPECT_EQ((CodeFloat(7) / CodeFloat(2)).value(), 3.5F);
-}
-
-TEST_F(SaveFormat, KeysNameTheirMembers) {
-  GameDatas::SetLevelSkillHero(HeroID::hero3, 2, 5);
-  GameDatas::SetRankEquipment(EquipmentID::gun, "1234567", 4);
-  GameDatas::SetHeroesTeam(HeroID::hero1, {{HeroID::hero3, 1}});
-  GameDatas::SetEquipments(EquipmentID::core, {"1", "2"});
-  EXPECT_EQ(SavePrefs::GetInt("LevelSkill2Herohero3"), 5);
-  EXPECT_EQ(SavePrefs::GetInt("RankEquipmentgun1234567"), 4);
-  EXPECT_EQ(store.GetString("HeroesTeamhero1"), R"([{"heroID":3,"slot":1}])");
-  EXPECT_EQ(store.GetString("ListEquipmentcore"), R"(["1","2"])");
 }
 
 TEST_F(SaveFormat, MalformedJsonReadsAsNothing) {
@@ -80,8 +72,11 @@ TEST_F(SaveFormat, MalformedJsonReadsAsNothing) {
 }
 
 TEST_F(SaveFormat, DatesSurviveAndTheZeroDateIsAnEmptyEntry) {
-  const FakeClock clock;
+  FakeClock clock;
+  clock.zoneOffset = TimeSpan::FromHours(1);
+  clock.Advance(TimeSpan::FromSeconds(0.25));
   GameDatas::SetTimePopRate(Clock::Now());
+  EXPECT_EQ(store.GetString("TimePopRate"), R"("2024-03-06T13:00:00.25+01:00")");
   EXPECT_EQ(GameDatas::timePopRate(), Clock::Now());
   GameDatas::SetTimePopRate({});
   EXPECT_EQ(store.GetString("TimePopRate", "missing"), "");

@@ -1,3 +1,5 @@
+#include <boost/algorithm/hex.hpp>
+
 #include "core/util/bezier.h"
 #include "core/util/geometry.h"
 #include "core/util/link.h"
@@ -41,6 +43,12 @@ TEST_F(UtilitiesTest, ADeviceNameCannotAddFieldsToTheFeedbackMail) {
                                   "%20-%20Device%3A%20%C3%B1%26bcc%3Dx%23%0A%20-%20Platform"));
 }
 
+// Grey, 3 by 2.
+constexpr std::string_view kJpegInHex =
+    "ffd8ffe000104a46494600010100000100010000ffdb00430001010101010101010101010101010101010101010101010101010101010101"
+    "010101010101010101010101010101010101010101010101010101010101010101ffc0000b080002000301011100ffc40014000100000000"
+    "00000000000000000000000affc40014100100000000000000000000000000000000ffda0008010100003f00480fffd9";
+
 TEST_F(UtilitiesTest, ACachedPictureComesBackUnlessItIsDamaged) {
   const TemporaryFolder folder;
   const std::filesystem::path dataDir = Files::DataDir();
@@ -50,6 +58,14 @@ TEST_F(UtilitiesTest, ACachedPictureComesBackUnlessItIsDamaged) {
   EXPECT_FLOAT_EQ(StreamingAssets::LoadImage("flags", "es").canvasSize().x, 6);
   StreamingAssets::SaveDatas("flags", "es", StreamingAssets::LoadDatas("flags", "es")->substr(0, 30));
   EXPECT_FALSE(StreamingAssets::LoadImage("flags", "es"));
+
+  const std::string jpeg = boost::algorithm::unhex(std::string(kJpegInHex));
+  StreamingAssets::SaveDatas("flags", "fr", jpeg);
+  EXPECT_FLOAT_EQ(StreamingAssets::LoadImage("flags", "fr").canvasSize().x, 3);
+  for (const size_t kept : {size_t{0}, jpeg.size() / 2, jpeg.size() - 3}) {
+    StreamingAssets::SaveDatas("flags", "fr", jpeg.substr(0, kept));
+    EXPECT_FALSE(StreamingAssets::LoadImage("flags", "fr")) << kept;
+  }
   Files::SetDataDir(dataDir);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "support/engine_test.h"
+#include "core/widgets/image_parts.h"
 
 namespace tf {
 namespace {
@@ -112,6 +113,12 @@ TEST_F(InterfaceKitTest, TheRatioAdjusterMatchesTheHeightOfAWideViewAndTheWidthO
   adjuster.isReversed = true;
   EXPECT_FLOAT_EQ(adjuster.ScaleFor({2160, 1920}), 2);
   EXPECT_FLOAT_EQ(adjuster.ScaleFor({1080, 2400}), 1.25F);
+}
+
+TEST_F(InterfaceKitTest, AnIndexOutOfRangeKeepsThePicture) {
+  SceneObject& frame = Make("{Image: {}, ImageUI: {sprs: [ui/cast/scout, ui/title/logo]}}");
+  for (const int index : {1, 2, -1}) frame.Get<ImageUI>()->SetIndex(index);
+  EXPECT_EQ(frame.Get<Image>()->sprite, Sprite::Find("ui/title/logo"));
 }
 
 }  // namespace
