@@ -4,20 +4,21 @@
 
 namespace tf {
 
-void Base_Shield::OnObjectDestroyed() {
+void TimedProtection::OnObjectDestroyed() {
   StopRoutines();
   SetCount(0);
 }
 
-Routine Base_Shield::IEShield(float time) {
+Routine TimedProtection::IEPeriod(float time) {
   SetCount(count + 1);
   co_await Seconds(time);
   SetCount(count - 1);
 }
 
-void Base_Shield::SetCount(int value) {
+void TimedProtection::SetCount(int value) {
   count = value;
-  if (shieldObj) shieldObj->SetActive(count > 0);
+  if (shieldObj) shieldObj->SetActive(Holds());
+  OnCountChanged();
 }
 
 REGISTER(Base_Shield);

@@ -54,8 +54,12 @@ std::vector<SceneObject*> Base_FindTarget::NearestFirst(std::vector<SceneObject*
 float Screen_FindTarget::range() const { return kScreenSearchRange; }
 
 bool Screen_FindTarget::AcceptTarget(const SceneObject* target) const {
+  return Base_FindTarget::AcceptTarget(target) && IsInScreen(target->Position());
+}
+
+bool Screen_FindTarget::IsInScreen(Vec2 position) {
   const Camera* camera = Camera::Showing(CameraSubject::field);
-  return Base_FindTarget::AcceptTarget(target) && camera && camera->Sees(target->Position());
+  return camera && camera->Sees(position);
 }
 
 std::vector<SceneObject*> Collider_FindTarget::FindTargets() const {

@@ -48,6 +48,7 @@ class Screen_FindTarget : public Base_FindTarget {
  public:
   float range() const override;
   bool AcceptTarget(const SceneObject* target) const override;
+  static bool IsInScreen(Vec2 position);
 
   DESCRIBE(Screen_FindTarget, Base_FindTarget)
 };

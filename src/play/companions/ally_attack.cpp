@@ -12,7 +12,7 @@ constexpr float kSearchGap = 0.1F;
 
 void Ally_Attack::OnWake() {
   findTarget = Get<Ally_FindTarget>();
-  findTarget->Range = Range;
+  findTarget->Range = range();
 }
 
 void Ally_Attack::OnLateUpdate() {
@@ -23,7 +23,7 @@ Routine Ally_Attack::IEAttack() {
   while (true) {
     target = findTarget->FindTarget();
     if (target) Attack(*target);
-    co_await Seconds(target ? TimeAttack : kSearchGap);
+    co_await Seconds(target ? timeAttack() : kSearchGap);
   }
 }
 

@@ -17,6 +17,8 @@ class Ally_Attack : public Component, public IObjectInit, public IObjectDestroye
   float Damage = 1000;
   float Range = 5;
 
+  virtual float timeAttack() const { return TimeAttack; }
+  float range() const { return Range; }
   virtual Damager damager() { return {Damage, this}; }
   void OnObjectInited() override { Run(IEAttack()); }
   void OnObjectDestroyed() override { StopRoutines(); }

@@ -10,6 +10,9 @@ namespace tf {
 constexpr int kAttackTrack = 1;
 constexpr int kOverTrack = 2;
 
+/// A gun that has less than this still to turn may fire.
+constexpr float kAimedWithinDegrees = 10;
+
 /// One frame of turning a part's up axis onto a direction, at `rate` times the remaining turn a second.
 /// Gives the degrees still to go.
 inline float TurnUpTowards(SceneObject& part, Vec2 direction, float rate) {

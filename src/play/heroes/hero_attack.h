@@ -8,12 +8,14 @@
 
 namespace tf {
 
-/// A hero's own attack, which fires from the first frame; its talent only raises its level. One that looks for
-/// targets has a Hero_FindTarget on its object. On a support hero it has no skill to mind.
+/// A hero's own attack, which fires from the first frame; its talent only raises its level. It has a
+/// Hero_FindTarget on its object, whose radius it sets. On a support hero it has no skill to mind.
 template <class Database>
 class HeroAttack : public TalentWeapon<Database> {
  public:
   bool active() const override { return true; }
+  /// The radius of its search.
+  virtual float range() const = 0;
   /// None while it has found nothing, and always for an attack that does not aim.
   SceneObject* target() const { return tracked; }
 
@@ -22,9 +24,16 @@ class HeroAttack : public TalentWeapon<Database> {
     TalentWeapon<Database>::OnWake();
     findTarget = this->template Get<Hero_FindTarget>();
     skill = this->template GetInParents<Hero_Skill>();
+    findTarget->Range = range();
+  }
+  void OnLevelChanged() override {
+    findTarget->Range = range();
+    this->ResetAttack();
   }
 
   bool IsSkilling() const { return skill && skill->IsSkilling(); }
+  /// For an attack that looks further once its talent is held.
+  float RangeByLevel(float before) const { return this->level() > 0 ? kRangeWithTalent : before; }
   /// Keeps its target for as long as the search accepts it.
   void TrackTarget() {
     if (!findTarget->AcceptTarget(tracked)) tracked = PickTarget();
@@ -34,6 +43,8 @@ class HeroAttack : public TalentWeapon<Database> {
   Ref<Hero_FindTarget> findTarget;
 
  private:
+  static constexpr float kRangeWithTalent = 7;
+
   Ref<Hero_Skill> skill;
   Ref<SceneObject> tracked;
 
@@ -77,13 +88,13 @@ class AimedAttack : public AnimatedAttack<Database> {
   void Attack() override {
     if (CanAttack()) AnimatedAttack<Database>::Attack();
   }
-  virtual void StrikeAt(SceneObject& victim) = 0;
+  virtual void Fire(SceneObject& victim) = 0;
 
  private:
   static constexpr float kTurnRate = 5;
 
   void Strike() final {
-    if (this->target()) StrikeAt(*this->target());
+    if (this->target()) Fire(*this->target());
   }
   void OnUpdate() override {
     this->TrackTarget();

@@ -5,6 +5,7 @@
 
 namespace tf {
 
+/// Gives the hero hit points back, and shows it.
 class Hero_Heal : public Component {
  public:
   /// Shown at each heal; it hides itself.

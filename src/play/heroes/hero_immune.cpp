@@ -6,24 +6,7 @@
 namespace tf {
 
 void Hero_Immune::Immunity(float time) {
-  if (Get<Base_Data>()->isLife()) Run(IEImmunity(time));
-}
-
-void Hero_Immune::OnObjectDestroyed() {
-  StopRoutines();
-  SetCount(0);
-}
-
-Routine Hero_Immune::IEImmunity(float time) {
-  SetCount(count + 1);
-  co_await Seconds(time);
-  SetCount(count - 1);
-}
-
-void Hero_Immune::SetCount(int value) {
-  count = value;
-  Object().SetLayer(IsImmunity() ? Layer::Named("ImmunityEnemy") : layer);
-  shieldObj->SetActive(IsImmunity());
+  if (Get<Base_Data>()->isLife()) Grant(time);
 }
 
 REGISTER(Hero_Immune);

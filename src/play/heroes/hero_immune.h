@@ -1,28 +1,24 @@
 #pragma once
 
-#include "play/combat/combat_interfaces.h"
+#include "play/combat/base_shield.h"
 
 namespace tf {
 
-/// Timed immunity, during which the hero is on a layer that enemies neither find nor touch. Periods stack.
-class Hero_Immune : public Component, public IObjectDestroyed {
+/// Timed immunity, during which the hero is on a layer that enemies neither find nor touch.
+class Hero_Immune : public TimedProtection {
  public:
-  Ref<SceneObject> shieldObj;
-
   /// Does nothing for a hero that is down.
   void Immunity(float time);
-  bool IsImmunity() const { return count > 0; }
-  void OnObjectDestroyed() override;
+  bool IsImmunity() const { return Holds(); }
+  static Layer layerImmunityEnemy() { return Layer::Named("ImmunityEnemy"); }
 
  private:
   void OnWake() override { layer = Object().GetLayer(); }
-  Routine IEImmunity(float time);
-  void SetCount(int value);
+  void OnCountChanged() override { Object().SetLayer(IsImmunity() ? layerImmunityEnemy() : layer); }
 
   Layer layer;
-  int count = 0;
 
-  DESCRIBE(Hero_Immune, Component, shieldObj)
+  DESCRIBE(Hero_Immune, TimedProtection)
 };
 
 }  // namespace tf

@@ -43,7 +43,7 @@ void BulletFreeze::OnStruck(Collider& target) {
 }
 
 void BulletAOE::Fire(Vec2 point) {
-  pointerMovement->SetDestination(Position() + Normalized(point - Position()) * StraightShot::kFlight,
+  pointerMovement->SetDestination(StraightShot::EndOfFlight(Position(), point),
                                   {this, [this] { Object().SetActive(false); }});
   GameExtension::LookAt(Object(), kUp, point);
 }

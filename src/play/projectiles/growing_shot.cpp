@@ -1,7 +1,7 @@
 #include "play/projectiles/growing_shot.h"
 
-#include "core/pools/pooling_manager.h"
 #include "engine/content/register.h"
+#include "play/projectiles/arming.h"
 
 namespace tf {
 namespace {
@@ -42,11 +42,9 @@ void BulletTriggerWoodie::OnStruck(Collider& target) {
 }
 
 void BulletTriggerWoodie::Blast() const {
-  auto* blast = PoolingManager::GetObjectPooled<ExplosiveWoodie>(explosiveSource, Position());
+  auto* blast = Arm<ExplosiveWoodie>(explosiveSource, Position(), damager.Scaled(ratioDamageExplosive), layerTarget);
   if (!blast) return;
   blast->Object().SetLocalScale(rangeExplosive);
-  blast->damager = damager.Scaled(ratioDamageExplosive);
-  blast->layerTarget = layerTarget;
   blast->Action();
 }
 

@@ -29,7 +29,7 @@ void Projectile::OnTriggerEnter(Collider& other) {
 }
 
 void StraightShot::FlyPast(Vec2 point, Callback<> onEnd) {
-  pointerMovement->SetDestination(Position() + Normalized(point - Position()) * kFlight, std::move(onEnd));
+  pointerMovement->SetDestination(EndOfFlight(Position(), point), std::move(onEnd));
 }
 
 void DamageArea::VanishIn(const Template& explosion) const {

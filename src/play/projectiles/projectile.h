@@ -38,12 +38,14 @@ class StraightShot : public Projectile {
   /// How far a shot flies that is only given something to aim at.
   static constexpr float kFlight = 20;
 
+  /// Where the flight ends that leaves `from` in the direction of `point`, however near or far that is.
+  static Vec2 EndOfFlight(Vec2 from, Vec2 point) { return from + Normalized(point - from) * kFlight; }
+
   void Vanish() { Object().SetActive(false); }
 
  protected:
   void OnWake() override { pointerMovement = Get<PointerMovement>(); }
 
-  /// Flies kFlight units in the direction of `point`, however near or far that is.
   void FlyPast(Vec2 point, Callback<> onEnd);
   void PushAhead(const Collider& target, float force) const { Push(target, pointerMovement->direction() * force); }
   bool IsBlock(const Collider& other) const { return pointerMovement->layerBlock.Contains(other.GetLayer()); }

@@ -31,15 +31,22 @@ int TalentLevel(TalentID talentID) {
   return GamePlay_Data::Instance ? std::clamp(GamePlay_Data::GetLevelTalent(talentID), 0, kMaxTalentLevel) : 0;
 }
 
+bool Weapon_Attack::crit() {
+  return EquipmentValues::current().percentageCrit + kBaseCritChance > static_cast<float>(Random::Range(0, 100));
+}
+bool Weapon_Attack::critX10() { return RollUpgrade(GeneralUpgradeID::critX10); }
+bool Weapon_Attack::critX100() { return RollUpgrade(GeneralUpgradeID::critX100); }
+
 Damager Weapon_Attack::damager() {
-  const bool crit = EquipmentValues::current().percentageCrit + kBaseCritChance > static_cast<float>(Random::Range(0, 100));
-  const bool critX10 = RollUpgrade(GeneralUpgradeID::critX10);
-  const bool critX100 = RollUpgrade(GeneralUpgradeID::critX100);
-  float damage = data->currentData().damage;
-  if (crit) damage *= kCritFactor + percentageIncreaseDamageCrit / 100;
-  if (critX10) damage *= 10;
-  if (critX100) damage *= 100;
-  return {damage, this, crit || critX10 || critX100 ? DamagerInfo::crit : DamagerInfo::none};
+  Damager hit{data->currentData().damage, this};
+  const auto raise = [&hit](float factor) {
+    hit.damage *= factor;
+    hit.info = DamagerInfo::crit;
+  };
+  if (crit()) raise(kCritFactor + percentageIncreaseDamageCrit / 100);
+  if (critX10()) raise(10);
+  if (critX100()) raise(100);
+  return hit;
 }
 
 void Weapon_Attack::OnObjectInited() {
@@ -52,7 +59,9 @@ void Weapon_Attack::OnTalentChanged(TalentID /*talentID*/) { ReadBoosts(); }
 
 void Weapon_Attack::OnWake() { data = GetInParents<Hero_Data>(); }
 
-void Weapon_Attack::OnStart() { EventDispatcher::AddEvent(EventID::TalentChanged, this, &Weapon_Attack::OnTalentChanged); }
+void Weapon_Attack::OnStart() {
+  EventDispatcher::AddEvent(EventID::TalentChanged, this, &Weapon_Attack::OnTalentChanged);
+}
 
 Routine Weapon_Attack::IEAttack() {
   co_await EndOfFrame();
@@ -70,7 +79,8 @@ Routine Weapon_Attack::IEAttack() {
 void Weapon_Attack::ReadBoosts() {
   timeAttackMultiply = 1 - HeldValue(TalentID::energyCube, &EnergyCubeDatabase::percentageReduceReloads) / 100;
   timeLifeMultiply = 1 + HeldValue(TalentID::bracer, &BracerDatabase::percentageTimeIncrease) / 100;
-  percentageIncreaseDamageCrit = HeldValue(TalentID::percentageCrit, &PercentageCritDatabase::percentageDamageCritIncrease);
+  percentageIncreaseDamageCrit =
+      HeldValue(TalentID::percentageCrit, &PercentageCritDatabase::percentageDamageCritIncrease);
 }
 
 }  // namespace tf

@@ -22,6 +22,10 @@ class Weapon_Attack : public Component, public IObjectInit {
   /// A new hit of the hero's damage, with critical rolls of its own. Scale it with Damager::Scaled.
   virtual Damager damager();
 
+  /// Each is a fresh roll. The three are independent, and their factors stack.
+  static bool crit();
+  static bool critX10();
+  static bool critX100();
   /// Ends the running cooldown.
   void ResetAttack() { t = std::numeric_limits<float>::infinity(); }
   void OnObjectInited() override;

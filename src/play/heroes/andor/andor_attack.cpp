@@ -1,15 +1,14 @@
 #include "play/heroes/andor/andor_attack.h"
 
-#include "engine/content/register.h"
-#include "core/pools/pooling_manager.h"
 #include "core/sound/audio_manager.h"
+#include "engine/content/register.h"
 #include "play/combat/hit.h"
+#include "play/projectiles/arming.h"
 #include "play/projectiles/growing_shot.h"
 
 namespace tf {
 namespace {
 
-constexpr float kRangeWithTalent = 7;
 // A slash flies this many times its range.
 constexpr float kSlashFlight = 5;
 constexpr float kSeriesRest = 5;
@@ -23,10 +22,8 @@ struct SlashOrder {
 };
 
 void ThrowSlash(const Template& source, Vec2 from, Vec2 direction, const SlashOrder& order) {
-  auto* slash = PoolingManager::GetObjectPooled<Slash>(source, from);
+  auto* slash = Arm<Slash>(source, from, order.damager, order.layerTarget);
   if (!slash) return;
-  slash->damager = order.damager;
-  slash->layerTarget = order.layerTarget;
   slash->Range = order.range;
   slash->size = order.size;
   slash->Fire(direction * kSlashFlight);
@@ -39,18 +36,13 @@ void Andor_Attack::OnWake() {
   findTargets->layerTarget = layerTarget;
 }
 
-void Andor_Attack::OnLevelChanged() {
-  findTarget->Range = kRangeWithTalent;
-  ResetAttack();
-}
-
 void Andor_Attack::Attack() {
   if (!CanAttack()) return;
   Swing(*BodyskeletonAnimation);
   Swing(*GunSkeletonAnimation);
 }
 
-void Andor_Attack::StrikeAt(SceneObject& victim) {
+void Andor_Attack::Fire(SceneObject& victim) {
   AudioManager::PlaySoundStatic("Sword Woosh 2");
   Damager hit = damager().Scaled(level() > 0 ? database->ratioDamage : 1);
   hit.effect = effectHit;

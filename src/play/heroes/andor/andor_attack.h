@@ -20,16 +20,19 @@ class Andor_Attack : public AimedAttack<AndorAttackDatabase> {
   /// Swings together with the body's skeleton, whose event is the one that strikes.
   Ref<Skeleton> GunSkeletonAnimation;
   Ref<Skeleton> BodyskeletonAnimation;
+  /// How far it looks until the talent is taken.
+  float rangeCheck = 3;
+
+  float range() const override { return RangeByLevel(rangeCheck); }
 
  private:
   void OnWake() override;
   Skeleton& StrikingSkeleton() const override { return *BodyskeletonAnimation; }
-  void OnLevelChanged() override;
   void Attack() override;
-  void StrikeAt(SceneObject& victim) override;
+  void Fire(SceneObject& victim) override;
 
   DESCRIBE(Andor_Attack, AimedAttack<AndorAttackDatabase>, layerTarget, slashSource, effectHit, findTargets,
-           GunSkeletonAnimation, BodyskeletonAnimation)
+           GunSkeletonAnimation, BodyskeletonAnimation, rangeCheck)
 };
 
 /// Andor's hero talent: a series of slashes that wheels round him.

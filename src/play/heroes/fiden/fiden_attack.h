@@ -2,6 +2,7 @@
 
 #include "core/catalogue/hero_talents.h"
 #include "play/heroes/hero_attack.h"
+#include "play/weapons/strike_weapon.h"
 
 namespace tf {
 
@@ -19,6 +20,7 @@ class Fiden_Attack : public AnimatedAttack<FidenAttackDatabase> {
   Ref<Collider_FindTarget> findTargets;
   LayerMask layerTarget;
 
+  float range() const override { return 5; }
   float timeAttack() const override;
 
  private:
@@ -35,21 +37,16 @@ class Burn_FindTarget : public Screen_FindTarget {
   DESCRIBE(Burn_FindTarget, Screen_FindTarget)
 };
 
-/// Fiden's hero talent: blasts under enemies picked at random from those in sight, no one twice in a volley.
-class Burn_Attack : public TalentWeapon<BurnFidenDatabase> {
+/// Fiden's hero talent: fire that erupts under enemies.
+class Burn_Attack : public StrikeWeapon<BurnFidenDatabase> {
  public:
   Template burnSource;
 
-  float timeAttack() const override;
-  Damager damager() override { return TalentWeapon::damager().Scaled(database->ratioDamage); }
-
  private:
-  bool firesOnAnyTalent() const override { return true; }
-  void Attack() override { Run(IEFire()); }
-  Routine IEFire();
-  void Strike(Vec2 point);
+  int countAttack() const override { return Current(database->countBurns); }
+  const Template& strikeSource() const override { return burnSource; }
 
-  DESCRIBE(Burn_Attack, TalentWeapon<BurnFidenDatabase>, burnSource)
+  DESCRIBE(Burn_Attack, StrikeWeapon<BurnFidenDatabase>, burnSource)
 };
 
 }  // namespace tf

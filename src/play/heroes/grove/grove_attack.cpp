@@ -1,8 +1,8 @@
 #include "play/heroes/grove/grove_attack.h"
 
-#include "engine/content/register.h"
 #include "core/pools/pooling_manager.h"
 #include "core/sound/audio_manager.h"
+#include "engine/content/register.h"
 #include "play/heroes/grove/grove_turrent_attack.h"
 #include "play/projectiles/strike.h"
 
@@ -28,6 +28,6 @@ Routine Turrent_Attack::IEFire() {
   }
 }
 
-REGISTER(Grove_Attack, Turrent_Attack);
+REGISTER(Grove_FindTarget, Grove_Attack, Turrent_Attack);
 
 }  // namespace tf

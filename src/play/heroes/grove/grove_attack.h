@@ -5,17 +5,25 @@
 
 namespace tf {
 
+class Grove_FindTarget : public Hero_FindTarget {
+  DESCRIBE(Grove_FindTarget, Hero_FindTarget)
+};
+
 /// A stamp at each cooldown, enemy or no enemy, that raises spikes all round.
 class Grove_Attack : public AnimatedAttack<GroveAttackDatabase> {
  public:
   Template groundSource;
   /// The patch's scale until the talent is taken. It reaches twice as far.
   float size = 2;
+  /// The radius of its search until then. The stamp does not wait for what it finds.
+  float rangeCheck = 4;
+
+  float range() const override { return RangeByLevel(rangeCheck); }
 
  private:
   void Strike() override;
 
-  DESCRIBE(Grove_Attack, AnimatedAttack<GroveAttackDatabase>, groundSource, size)
+  DESCRIBE(Grove_Attack, AnimatedAttack<GroveAttackDatabase>, groundSource, size, rangeCheck)
 };
 
 /// Grove's hero talent: plants a group of turrets, one a frame, whether or not the last group still stands.

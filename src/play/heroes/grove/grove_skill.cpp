@@ -23,6 +23,7 @@ Routine ThornVines::IEAction() {
 
 void Grove_Skill::OnWake() {
   Hero_Skill::OnWake();
+  thornVineObj->Get<ThornVines>()->layerTargets = layerTarget;
   skeletonAnimation->OnEventOf(stateAction, {this, [this] { Run(IEAction()); }});
 }
 

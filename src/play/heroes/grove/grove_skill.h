@@ -25,6 +25,8 @@ class Grove_Skill : public Hero_Skill {
   Ref<Skeleton> skeletonAnimation;
   std::string stateAction = "skill";
   Ref<SceneObject> thornVineObj;
+  /// What the vines hit.
+  LayerMask layerTarget;
 
   Damager damager() override { return Hero_Skill::damager().Scaled(data->StatsAs<GroveData>().ratioDamge); }
 
@@ -34,7 +36,7 @@ class Grove_Skill : public Hero_Skill {
   void SetIsSkilling(bool value) override;
   Routine IEAction();
 
-  DESCRIBE(Grove_Skill, Hero_Skill, skeletonAnimation, stateAction, thornVineObj)
+  DESCRIBE(Grove_Skill, Hero_Skill, skeletonAnimation, stateAction, thornVineObj, layerTarget)
 };
 
 class Grove_TakeDamage : public SkillGuardedTakeDamage {

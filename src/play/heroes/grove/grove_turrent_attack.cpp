@@ -1,9 +1,9 @@
 #include "play/heroes/grove/grove_turrent_attack.h"
 
 #include "engine/content/register.h"
-#include "core/pools/pooling_manager.h"
 #include "play/combat/object_init.h"
 #include "play/heroes/aim.h"
+#include "play/projectiles/arming.h"
 #include "play/projectiles/bullet.h"
 
 namespace tf {
@@ -36,11 +36,8 @@ void Grove_Turrent_Attack::Attack(SceneObject& /*victim*/) {
 }
 
 void Grove_Turrent_Attack::Fire() {
-  auto* bullet = target ? PoolingManager::GetObjectPooled<Bullet>(bulletSource, posAttack->Position()) : nullptr;
-  if (!bullet) return;
-  bullet->damager = damager();
-  bullet->layerTarget = findTarget->layerTarget;
-  bullet->Fire(target->Position());
+  if (target)
+    Shoot<Bullet>(bulletSource, posAttack->Position(), target->Position(), damager(), findTarget->layerTarget);
 }
 
 Routine Grove_Turrent_Attack::IELife() {

@@ -1,7 +1,7 @@
 #include "play/heroes/hadad/circle_lightning.h"
 
 #include "engine/content/register.h"
-#include "core/pools/pooling_manager.h"
+#include "play/projectiles/arming.h"
 #include "play/weapons/hero_find_target.h"
 
 namespace tf {
@@ -46,10 +46,8 @@ void CircleLightning::SetAlpha(float alpha) {
 }
 
 void CircleLightning_Attack::Attack() {
-  auto* ring = PoolingManager::GetObjectPooled<CircleLightning>(cirlceLightningSource, Position());
+  auto* ring = Arm<CircleLightning>(cirlceLightningSource, Position(), damager(), layerTarget);
   if (!ring) return;
-  ring->damager = damager();
-  ring->layerTarget = layerTarget;
   ring->size = Current(database->sizes);
   ring->isMax = isSuper();
   ring->Action();

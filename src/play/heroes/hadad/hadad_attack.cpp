@@ -1,18 +1,16 @@
 #include "play/heroes/hadad/hadad_attack.h"
 
-#include "engine/content/register.h"
-#include "core/pools/pooling_manager.h"
 #include "core/sound/audio_manager.h"
+#include "engine/content/register.h"
+#include "play/projectiles/arming.h"
 #include "play/projectiles/lightning_strike.h"
 
 namespace tf {
 
-void Hadad_Attack::StrikeAt(SceneObject& victim) {
+void Hadad_Attack::Fire(SceneObject& victim) {
   AudioManager::PlaySoundStatic("electric_lightning_blast_01");
-  auto* bolt = PoolingManager::GetObjectPooled<LightningStrike_Hadad>(lightningSource, posAttack->Position());
+  auto* bolt = Arm<LightningStrike_Hadad>(lightningSource, posAttack->Position(), damager(), findTarget->layerTarget);
   if (!bolt) return;
-  bolt->damager = damager();
-  bolt->layerTarget = findTarget->layerTarget;
   bolt->spread = Current(database->countThunders);
   bolt->Fire(Object(), &victim);
 }

@@ -15,8 +15,10 @@ class Hadad_Attack : public AimedAttack<HadadAttackDatabase> {
   Template lightningSource;
   Ref<SceneObject> posAttack;
 
+  float range() const override { return 5; }
+
  private:
-  void StrikeAt(SceneObject& victim) override;
+  void Fire(SceneObject& victim) override;
 
   DESCRIBE(Hadad_Attack, AimedAttack<HadadAttackDatabase>, lightningSource, posAttack)
 };

@@ -1,9 +1,9 @@
 #include "play/heroes/hadad/hadad_skill.h"
 
-#include "engine/content/register.h"
-#include "core/pools/pooling_manager.h"
 #include "core/sound/audio_manager.h"
+#include "engine/content/register.h"
 #include "play/heroes/aim.h"
+#include "play/projectiles/arming.h"
 #include "play/projectiles/lightning_strike.h"
 
 namespace tf {
@@ -31,10 +31,8 @@ Routine CloundThunder_Hadad_Skill::IEFire() {
 }
 
 void CloundThunder_Hadad_Skill::Strike(SceneObject& victim) {
-  auto* bolt = PoolingManager::GetObjectPooled<LightningStrike_Hadad>(lightningSource, Position());
+  auto* bolt = Arm<LightningStrike_Hadad>(lightningSource, Position(), damager, layerTarget);
   if (!bolt) return;
-  bolt->damager = damager;
-  bolt->layerTarget = layerTarget;
   bolt->spread = 0;
   bolt->Fire(Object(), &victim);
 }
@@ -53,11 +51,9 @@ Routine Hadad_Skill::IEAction() {
 }
 
 void Hadad_Skill::CallCloud() {
-  auto* cloud = PoolingManager::GetObjectPooled<CloundThunder_Hadad_Skill>(thunderCloundSource, Position());
+  auto* cloud = Arm<CloundThunder_Hadad_Skill>(thunderCloundSource, Position(), damager(), layerTarget);
   if (!cloud) return;
   cloud->SetFollow(Object());
-  cloud->damager = damager();
-  cloud->layerTarget = layerTarget;
   cloud->timeSkill = data->StatsAs<HadadData>().timeMainSkill;
   cloud->Fire();
 }

@@ -2,30 +2,22 @@
 
 #include "engine/content/register.h"
 #include "play/projectiles/laser.h"
+#include "play/weapons/burst.h"
 
 namespace tf {
 namespace {
 
 constexpr float kCooldown = 2;
 constexpr int kMaxLasers = 3;
-constexpr float kLaserGap = 0.1F;
 
 }  // namespace
 
 float Kanika_Attack::timeAttack() const { return timeAttackMultiply * kCooldown; }
 
 void Kanika_Attack::Attack() {
-  if (!IsSkilling()) attack = Run(IEFire());
-}
-
-Routine Kanika_Attack::IEFire() {
-  const std::vector<SceneObject*> found = findTarget->FindTargets();
-  const int count = std::min({Count(found), kMaxLasers, lazersParent->ChildCount()});
-  const std::vector<Ref<SceneObject>> victims(found.begin(), found.begin() + count);
-  for (int i = 0; i < count; ++i) {
-    if (victims[i]) FireLaser(*lazersParent->Child(i), victims[i]->Position());
-    co_await Seconds(kLaserGap);
-  }
+  if (IsSkilling()) return;
+  const auto fire = [this](int i, Vec2 point) { FireLaser(*lazersParent->Child(i), point); };
+  attack = Run(FireInTurn(findTarget->FindTargets(), std::min(kMaxLasers, lazersParent->ChildCount()), fire));
 }
 
 void Kanika_Attack::FireLaser(const SceneObject& emitter, Vec2 point) {

@@ -16,13 +16,13 @@ class Kanika_Attack : public HeroAttack<KanikaAttackDatabase> {
   /// Its children are the emitters, and the first child of each is a Laser that hides itself.
   Ref<SceneObject> lazersParent;
 
+  float range() const override { return 10; }
   float timeAttack() const override;
   Damager damager() override { return HeroAttack::damager().Scaled(Current(database->ratioDamges, 1.0F)); }
   bool isAttacking() const { return attack.IsRunning(); }
 
  private:
   void Attack() override;
-  Routine IEFire();
   void FireLaser(const SceneObject& emitter, Vec2 point);
 
   RoutineHandle attack;

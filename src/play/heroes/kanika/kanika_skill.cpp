@@ -13,6 +13,7 @@ void RollBallLaserSkill::OnWake() {
 
 void Kanika_Skill::OnWake() {
   Hero_Skill::OnWake();
+  for (Laser* beam : parentLaserSkill->GetAllInChildren<Laser>(Inactive::include)) beam->layerTarget = layerTarget;
   skeletonAnimation->OnEventOf(stateAction, {this, [this] { Run(IEAction()); }});
 }
 

@@ -22,6 +22,8 @@ class RollBallLaserSkill : public RollBallLaser {
 class Kanika_Skill : public Hero_Skill {
  public:
   Ref<SceneObject> parentLaserSkill;
+  /// What the wheel's beams hit.
+  LayerMask layerTarget;
   /// Told by its parameter "isHide" to put the wheel away.
   Ref<Animator> animator;
   Ref<Skeleton> skeletonAnimation;
@@ -32,7 +34,7 @@ class Kanika_Skill : public Hero_Skill {
   void Perform() override { skeletonAnimation->PlayOnce(kAttackTrack, stateAction); }
   Routine IEAction();
 
-  DESCRIBE(Kanika_Skill, Hero_Skill, parentLaserSkill, animator, skeletonAnimation, stateAction)
+  DESCRIBE(Kanika_Skill, Hero_Skill, parentLaserSkill, layerTarget, animator, skeletonAnimation, stateAction)
 };
 
 }  // namespace tf

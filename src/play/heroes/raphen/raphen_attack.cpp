@@ -1,8 +1,8 @@
 #include "play/heroes/raphen/raphen_attack.h"
 
-#include "core/pools/pooling_manager.h"
 #include "engine/content/register.h"
 #include "engine/math/random.h"
+#include "play/projectiles/arming.h"
 #include "play/projectiles/bullet.h"
 
 namespace tf {
@@ -11,7 +11,6 @@ namespace {
 constexpr float kRange = 7;
 constexpr float kDamageRatio = 3;
 constexpr float kTurnRate = 10;
-constexpr float kAimedWithinDegrees = 10;
 constexpr float kDrawTime = 0.1F;
 constexpr float kSpread = 0.2F;
 // How far from the crossbow an arrow appears.
@@ -80,11 +79,7 @@ void Raphen_Attack::FireSkillArrow() {
 }
 
 void Raphen_Attack::Launch(const Template& source, Vec2 aim, float lead) {
-  auto* arrow = PoolingManager::GetObjectPooled<Bullet>(source, MoveTowards(gunAttack->Position(), aim, lead));
-  if (!arrow) return;
-  arrow->layerTarget = findTarget->layerTarget;
-  arrow->damager = damager();
-  arrow->Fire(aim);
+  Shoot<Bullet>(source, MoveTowards(gunAttack->Position(), aim, lead), aim, damager(), findTarget->layerTarget);
 }
 
 REGISTER(Raphen_FindTarget, Raphen_Attack);

@@ -22,7 +22,7 @@ class Raphen_Attack : public HeroAttack<RaphenAttackDatabase> {
   Ref<Skeleton> BodyskeletonAnimation;
   Ref<Skeleton> GunSkeletonAnimation;
 
-  float range() const;
+  float range() const override;
   float timeAttack() const override;
   Damager damager() override;
   void OnObjectInited() override;

@@ -2,18 +2,15 @@
 
 #include "core/motion/path_movement.h"
 #include "core/pools/pooling_manager.h"
-#include "core/util/bezier.h"
 #include "core/util/geometry.h"
 #include "core/widgets/game_object_activate.h"
 #include "engine/content/register.h"
 #include "engine/math/random.h"
-#include "play/combat/hit.h"
 
 namespace tf {
 namespace {
 
 constexpr float kRocketSpeed = 6.3F;
-constexpr float kCurveStep = 0.01F;
 // A spent rocket drops out of sight, and is switched off once its smoke has cleared.
 constexpr float kSpentDepth = -1000;
 constexpr float kSpentTime = 2;
@@ -33,21 +30,21 @@ void RocketPointer::OnWake() {
 }
 
 void RocketPointer::Fire(Vec2 point, float curvature) {
-  const Vec2 control = (Position() + point) * 0.5F + Rotated(Normalized(point - Position()), 90) * curvature;
-  GameExtension::LookAt(Object(), kRight, control);
-  Get<PathMovement>()->SetPath(Bezier::GetBezier(std::array{Position(), control, point}, kCurveStep), 0,
-                               {this, &RocketPointer::Explosive});
+  Get<PathMovement>()->SetPath(ArcBetween(Position(), point, curvature), 0, {this, &RocketPointer::Explosive});
+  GameExtension::LookAt(Object(), kRight, point);
 }
 
 void RocketPointer::Explosive() {
-  if (SceneObject* explosion = PoolingManager::GetObjectPooled(explosiveSource, Position())) explosion->SetLocalScale(Range);
-  HitAll(FindTargets(), damager);
+  ShowEffect(explosiveSource, Position(), Range);
+  HitTargets();
   GameExtension::SetOff(Object(), kSpentTime, kSpentDepth);
 }
 
 Routine RocketPointer_Attack::IEFire(Ref<SceneObject> target) {
   const Vec2 mark = target->Position();
-  const auto drift = [target, mark] { return target ? MoveTowards({}, target->Position() - mark, kMaxHoming) : Vec2(); };
+  const auto drift = [target, mark] {
+    return target ? MoveTowards({}, target->Position() - mark, kMaxHoming) : Vec2();
+  };
   const int count = Current(database->countRockets);
   for (int i = 0; i < count; ++i) {
     if (auto* rocket = PoolingManager::GetObjectPooled<RocketPointer>(rocketPointerSource, Position())) {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "play/heroes/raphen/raphen_attack.h"
+#include "play/projectiles/projectile.h"
 
 namespace tf {
 
 /// A rocket that curves to a point and bursts there. `Range` is the blast's radius.
-class RocketPointer : public Area_FindTarget {
+class RocketPointer : public DamageArea {
  public:
   Template explosiveSource;
-  Damager damager;
   /// Shifts its whole course, which is how it homes.
   Callback<Vec2()> offset;
 
@@ -19,7 +19,7 @@ class RocketPointer : public Area_FindTarget {
   void OnWake() override;
   void Explosive();
 
-  DESCRIBE(RocketPointer, Area_FindTarget, explosiveSource)
+  DESCRIBE(RocketPointer, DamageArea, explosiveSource)
 };
 
 /// Raphen's hero talent: a fan of rockets at whatever the crossbow aims at.

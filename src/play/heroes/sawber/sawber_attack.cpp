@@ -1,8 +1,8 @@
 #include "play/heroes/sawber/sawber_attack.h"
 
 #include "engine/content/register.h"
-#include "core/pools/pooling_manager.h"
 #include "play/combat/hit.h"
+#include "play/projectiles/arming.h"
 #include "play/projectiles/saw_bumerang.h"
 
 namespace tf {
@@ -30,11 +30,9 @@ void Sawber_Attack::OnObjectInited() {
 void Sawber_Attack::Strike() {
   const Vec2 ahead = Normalized(posAttack->Position() - Position());
   for (const float turn : {kThrowDegrees, -kThrowDegrees}) {
-    auto* saw = PoolingManager::GetObjectPooled<SawBumerang>(sawSource, Position());
+    auto* saw = Arm<SawBumerang>(sawSource, Position(), damager(), findTarget->layerTarget);
     if (!saw) return;
     saw->Object().SetLocalScale(Current(database->sizes, 1.0F));
-    saw->layerTarget = findTarget->layerTarget;
-    saw->damager = damager();
     saw->Fire(Object(), Position() + Rotated(ahead, turn) * kThrowDistance);
   }
 }

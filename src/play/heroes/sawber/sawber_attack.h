@@ -18,6 +18,7 @@ class Sawber_Attack : public AnimatedAttack<SawberAttackDatabase> {
   Ref<Collider_FindTarget> leftFindTargets;
   Ref<Collider_FindTarget> rightFindTargets;
 
+  float range() const override { return 5; }
   Damager damager() override { return AnimatedAttack::damager().Scaled(database->ratioDamage); }
   void OnObjectInited() override;
 

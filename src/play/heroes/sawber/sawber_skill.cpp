@@ -1,8 +1,9 @@
 #include "play/heroes/sawber/sawber_skill.h"
 
 #include "engine/content/register.h"
-#include "core/pools/pooling_manager.h"
+#include "play/projectiles/arming.h"
 #include "play/projectiles/saw_bumerang.h"
+#include "play/weapons/burst.h"
 
 namespace tf {
 namespace {
@@ -20,17 +21,14 @@ Routine Sawber_Skill::IEFire() {
   const int count = data->StatsAs<SawberData>().countSawMainSkill;
   for (float offset = 0;;) {
     offset += kTurnDegreesPerSecond * Time::Delta();
-    for (int i = 0; i < count; ++i) Throw(offset + static_cast<float>(360 * i / count));
+    for (int i = 0; i < count; ++i) Throw(offset + static_cast<float>(ShareOfCircle(i, count)));
     co_await Seconds(kVolleyGap);
   }
 }
 
 void Sawber_Skill::Throw(float degrees) {
-  auto* saw = PoolingManager::GetObjectPooled<SawBumerang>(sawSource, Position());
-  if (!saw) return;
-  saw->layerTarget = layerTarget;
-  saw->damager = damager();
-  saw->Fire(Object(), Position() + Direction(degrees) * kThrowDistance);
+  auto* saw = Arm<SawBumerang>(sawSource, Position(), damager(), layerTarget);
+  if (saw) saw->Fire(Object(), Position() + Direction(degrees) * kThrowDistance);
 }
 
 REGISTER(Sawber_Skill);

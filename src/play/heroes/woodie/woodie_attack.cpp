@@ -1,7 +1,7 @@
 #include "play/heroes/woodie/woodie_attack.h"
 
-#include "engine/content/register.h"
 #include "core/pools/pooling_manager.h"
+#include "engine/content/register.h"
 #include "play/projectiles/bullet_rain.h"
 #include "play/projectiles/growing_shot.h"
 
@@ -13,7 +13,7 @@ constexpr float kRainDistance = 3;
 
 }  // namespace
 
-void Woodie_Attack::StrikeAt(SceneObject& victim) {
+void Woodie_Attack::Fire(SceneObject& victim) {
   auto* bullet = PoolingManager::GetObjectPooled<BulletTriggerWoodie>(bulletSource, posAttack->Position());
   if (!bullet) return;
   bullet->damager = damager();

@@ -15,8 +15,10 @@ class Woodie_Attack : public AimedAttack<WoodieAttackDatabase> {
   Ref<SceneObject> posAttack;
   Template bulletSource;
 
+  float range() const override { return 7; }
+
  private:
-  void StrikeAt(SceneObject& victim) override;
+  void Fire(SceneObject& victim) override;
 
   DESCRIBE(Woodie_Attack, AimedAttack<WoodieAttackDatabase>, posAttack, bulletSource)
 };

@@ -1,7 +1,8 @@
 #include "play/weapons/talents/aimed_guns.h"
 
-#include "core/pools/pooling_manager.h"
 #include "engine/content/register.h"
+#include "play/heroes/aim.h"
+#include "play/projectiles/arming.h"
 #include "play/projectiles/bullet.h"
 #include "play/weapons/talents/ordnance.h"
 
@@ -9,32 +10,24 @@ namespace tf {
 namespace {
 
 constexpr float kTurnRate = 10;
-constexpr float kAimTolerance = 10;
 
-constexpr float kMissileRange = 6;
-constexpr float kMissileBlastRadius = 1.5F;
 constexpr int kFirstMissileCount = 2;
 constexpr float kFirstMissileRatio = 4;
 constexpr float kGapAtMuzzle = 0.2F;
 constexpr float kGapAtTarget = 0.3F;
 
-constexpr float kPenetratingRange = 7;
-
 }  // namespace
 
 REGISTER(Missile_Attack, Penetrating_Attack);
 
-void GunMount::Aim(Vec2 origin, float range, float restRotation) {
+void GunMount::Aim(Vec2 origin, float range, Vec2 rest) {
   findTarget->Range = range;
   if (!findTarget->AcceptTarget(target)) target = findTarget->FindTargetNearest();
-  const float wanted = target ? Quaternion2D::FromToRotation(kUp, target->Position() - origin) : restRotation;
-  body->SetRotation(BlendRotation(body->Rotation(), wanted, kTurnRate * Time::Delta()));
-  if (target) lookTarget = std::abs(DeltaAngle(body->Rotation(), wanted)) < kAimTolerance;
+  const float degreesOff = TurnUpTowards(*body, target ? target->Position() - origin : rest, kTurnRate);
+  if (target) lookTarget = degreesOff < kAimedWithinDegrees;
 }
 
-void Missile_Attack::OnUpdate() {
-  mount.Aim(Position(), kMissileRange, Quaternion2D::FromToRotation(kUp, head->Position() - Position()));
-}
+void Missile_Attack::OnUpdate() { mount.Aim(Position(), range(), head->Position() - Position()); }
 
 void Missile_Attack::Attack() {
   if (!mount.IsOnTarget()) return;
@@ -43,16 +36,16 @@ void Missile_Attack::Attack() {
   const int count = Current(database->counts, kFirstMissileCount);
   for (int i = 0; i < count; ++i) {
     const Vec2 aside = Vec2(-ahead.y, ahead.x) * (static_cast<float>(2 * i + 1 - count) / 2);
-    auto* missile = PoolingManager::GetObjectPooled<Missile>(bulletSource, mount.posAttack->Position() + aside * kGapAtMuzzle);
+    const Damager hit = damager().Scaled(Current(database->ratioDamages, kFirstMissileRatio));
+    auto* missile = Arm<Missile>(bulletSource, mount.posAttack->Position() + aside * kGapAtMuzzle, hit,
+                                 mount.findTarget->layerTarget);
     if (!missile) return;
-    missile->layerTarget = mount.findTarget->layerTarget;
-    missile->damager = damager().Scaled(Current(database->ratioDamages, kFirstMissileRatio));
-    missile->rangeExplosive = kMissileBlastRadius;
+    missile->rangeExplosive = rangeExplosive();
     missile->Fire(goal + aside * kGapAtTarget);
   }
 }
 
-void Penetrating_Attack::OnUpdate() { mount.Aim(Position(), kPenetratingRange, playerBody->Rotation()); }
+void Penetrating_Attack::OnUpdate() { mount.Aim(Position(), range(), playerBody->Up()); }
 
 void Penetrating_Attack::Attack() {
   if (!mount.IsOnTarget()) return;
@@ -62,11 +55,8 @@ void Penetrating_Attack::Attack() {
 
 void Penetrating_Attack::Fire() {
   const Vec2 muzzle = mount.posAttack->Position();
-  auto* bullet = PoolingManager::GetObjectPooled<Bullet>(bulletSource, muzzle);
-  if (!bullet) return;
-  bullet->layerTarget = mount.findTarget->layerTarget;
-  bullet->damager = damager().Scaled(Current(database->ratioDamages, ratioDamage));
-  bullet->Fire(muzzle + mount.posAttack->Up());
+  const Damager hit = damager().Scaled(Current(database->ratioDamages, ratioDamage));
+  Shoot<Bullet>(bulletSource, muzzle, muzzle + mount.posAttack->Up(), hit, mount.findTarget->layerTarget);
 }
 
 }  // namespace tf

@@ -15,8 +15,8 @@ struct GunMount {
   Ref<SceneObject> target;
   bool lookTarget = false;
 
-  /// Turns for one frame towards the target as seen from `origin`, or else towards `restRotation`.
-  void Aim(Vec2 origin, float range, float restRotation);
+  /// Turns for one frame towards the target as seen from `origin`, or else to the direction `rest`.
+  void Aim(Vec2 origin, float range, Vec2 rest);
   bool IsOnTarget() const { return target && lookTarget; }
 
   DESCRIBE_FIELDS(GunMount, body, posAttack, findTarget)
@@ -32,6 +32,8 @@ class Missile_Attack : public TalentWeapon<MissileDatabase> {
   /// What it faces at rest.
   Ref<SceneObject> head;
 
+  static constexpr float range() { return 6; }
+  static constexpr float rangeExplosive() { return 1.5F; }
   float timeAttack() const override { return timeAttackMultiply; }
   bool active() const override { return true; }
 
@@ -52,6 +54,7 @@ class Penetrating_Attack : public TalentWeapon<PenetratingDatabase> {
   /// Until the talent is chosen.
   float ratioDamage = 5;
 
+  static constexpr float range() { return 7; }
   bool active() const override { return true; }
   SceneObject* targetCurrent() const { return mount.target; }
   void Fire();

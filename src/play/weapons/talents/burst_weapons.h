@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/catalogue/talents.h"
-#include "play/weapons/talent_weapon.h"
+#include "play/weapons/strike_weapon.h"
 #include "play/weapons/talents/searches.h"
 
 namespace tf {
@@ -22,21 +22,17 @@ class Earthquake_Attack : public TalentWeapon<EarthquakeDatabase> {
   DESCRIBE(Earthquake_Attack, TalentWeapon<EarthquakeDatabase>, earthquakeSource, findTarget)
 };
 
-/// Strikes enemies on the screen at random, none twice in a burst.
-class Lightning_Attack : public TalentWeapon<LightningDatabase> {
+/// Lightning from the sky, in gold at the top level.
+class Lightning_Attack : public StrikeWeapon<LightningDatabase> {
  public:
   Template lightningSourceNormal;
   Template lightningSourceSuper;
-  Ref<Lightning_FindTarget> findTarget;
-
-  float timeAttack() const override;
 
  private:
-  bool firesOnAnyTalent() const override { return true; }
-  void Attack() override;
-  void Strike(Vec2 point);
+  int countAttack() const override { return Current(database->countLightnings); }
+  const Template& strikeSource() const override { return isSuper() ? lightningSourceSuper : lightningSourceNormal; }
 
-  DESCRIBE(Lightning_Attack, TalentWeapon<LightningDatabase>, lightningSourceNormal, lightningSourceSuper, findTarget)
+  DESCRIBE(Lightning_Attack, StrikeWeapon<LightningDatabase>, lightningSourceNormal, lightningSourceSuper)
 };
 
 /// Fires a beam at each of the nearest enemies, from the start of the run.
@@ -45,6 +41,7 @@ class Laser_Attack : public TalentWeapon<LaserDatabase> {
   Template laserSources;
   Ref<Laser_FindTarget> findTarget;
 
+  static constexpr float range() { return 10; }
   float timeAttack() const override;
   bool active() const override { return true; }
 

@@ -3,7 +3,7 @@
 #include "core/pools/pooling_manager.h"
 #include "core/scenes/camera_manager.h"
 #include "engine/content/register.h"
-#include "play/weapons/talents/burst.h"
+#include "play/weapons/burst.h"
 
 namespace tf {
 

@@ -2,8 +2,8 @@
 
 #include "core/pools/pooling_manager.h"
 #include "engine/content/register.h"
+#include "play/weapons/burst.h"
 #include "play/weapons/talents/black_hole.h"
-#include "play/weapons/talents/burst.h"
 #include "play/weapons/talents/ordnance.h"
 
 namespace tf {
@@ -48,7 +48,8 @@ void Rocket_Attack::Attack() {
 }
 
 void Rocket_Attack::Launch() {
-  auto* rocket = PoolingManager::GetObjectPooled<Rocket>(isSuper() ? rocketSourceSuper : rocketSourceNormal, Position());
+  auto* rocket =
+      PoolingManager::GetObjectPooled<Rocket>(isSuper() ? rocketSourceSuper : rocketSourceNormal, Position());
   if (!rocket) return;
   rocket->Object().SetLocalScale(Current(database->sizes));
   rocket->timeLife = timeLife();
@@ -58,7 +59,8 @@ void Rocket_Attack::Launch() {
 
 void OilBottle_Attack::Attack() {
   const auto count = [this] { return Current(database->countBottles); };
-  Run(Burst(kLaunchGap, count, [this, count, first = RandomDegrees()](int i) { Launch(first + ShareOfCircle(i, count())); }));
+  Run(Burst(kLaunchGap, count,
+            [this, count, first = RandomDegrees()](int i) { Launch(first + ShareOfCircle(i, count())); }));
 }
 
 void OilBottle_Attack::Launch(int degrees) {

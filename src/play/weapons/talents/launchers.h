@@ -7,6 +7,7 @@ namespace tf {
 
 // Each of these lets its objects go one after another, and each object has a hit of its own.
 
+/// Opens holes two units from the hero.
 class BlackHole_Attack : public TalentWeapon<BlackHoleDatabase> {
  public:
   Template blackHoleSource;
@@ -22,6 +23,7 @@ class BlackHole_Attack : public TalentWeapon<BlackHoleDatabase> {
   DESCRIBE(BlackHole_Attack, TalentWeapon<BlackHoleDatabase>, blackHoleSource, timeImpact)
 };
 
+/// Rolls mines two units from the hero.
 class Mines_Attack : public TalentWeapon<MinesDatabase> {
  public:
   Template minesSource;
@@ -36,6 +38,7 @@ class Mines_Attack : public TalentWeapon<MinesDatabase> {
   DESCRIBE(Mines_Attack, TalentWeapon<MinesDatabase>, minesSource)
 };
 
+/// Sends rockets off in random directions.
 class Rocket_Attack : public TalentWeapon<RocketDatabase> {
  public:
   Template rocketSourceNormal;
@@ -48,6 +51,7 @@ class Rocket_Attack : public TalentWeapon<RocketDatabase> {
   DESCRIBE(Rocket_Attack, TalentWeapon<RocketDatabase>, rocketSourceNormal, rocketSourceSuper)
 };
 
+/// Throws bottles evenly round the hero, and again whenever any talent is chosen.
 class OilBottle_Attack : public TalentWeapon<OilBottleDatabase> {
  public:
   Template oilBottleSource;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "play/weapons/talents/burst.h"
+#include "play/weapons/burst.h"
 
 namespace tf {
 

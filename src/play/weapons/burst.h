@@ -4,6 +4,7 @@
 
 #include "engine/math/random.h"
 #include "engine/routines/routine.h"
+#include "engine/scene/scene_object.h"
 
 namespace tf {
 
@@ -12,6 +13,17 @@ inline Routine Burst(float gap, std::function<int()> count, std::function<void(i
   for (int i = 0; i < count(); ++i) {
     launch(i);
     co_await Seconds(gap);
+  }
+}
+
+/// Calls `fire(i, position)` for each of the first `count` targets, ten a second. Each is fired at where it is by then,
+/// even if it has died meanwhile.
+inline Routine FireInTurn(std::vector<SceneObject*> found, int count, std::function<void(int, Vec2)> fire) {
+  constexpr float kGap = 0.1F;
+  const std::vector<Ref<SceneObject>> targets(found.begin(), found.begin() + std::clamp(count, 0, Count(found)));
+  for (int i = 0; i < Count(targets); ++i) {
+    if (targets[i]) fire(i, targets[i]->Position());
+    co_await Seconds(kGap);
   }
 }
 
