@@ -94,6 +94,7 @@ TEST_F(ClaimsTest, TheSecondPageServesEveryLaterWeek) {
     EXPECT_FALSE(Shows("FirstWeek/Day1"));
     EXPECT_EQ(TextOf("LaterWeeks/Day1"), Format("Day {0}", day + 1));
   }
+  EXPECT_TRUE(GameDatas::IsUnlockedHero(HeroID::hero2) && GameDatas::IsUnlockedDrone(DroneID::craze));
 }
 
 TEST_F(ClaimsTest, TheLadderPaysThreeStepsThenClosesForFiveHours) {
