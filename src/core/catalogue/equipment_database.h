@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/catalogue/equipment_data.h"
+#include "core/language/language_manager.h"
 #include "core/save/game_datas.h"
 #include "engine/content/record.h"
 #include "engine/render/sprite.h"
@@ -31,7 +32,7 @@ class EquipmentRankConverter {
 class EquipmentDatabase : public Record {
  public:
   EquipmentID equipmentID = EquipmentID::none;
-  std::string equipmentName;
+  TextKey equipmentName;
   Sprite icon;
   /// The bonuses at rank 1, level 1.
   EquipmentData data;

@@ -12,7 +12,8 @@ REGISTER(EquipmentPreview);
 void EquipmentPreview::Setup(const EquipmentDatabase& database, const EquipmentProperty& property) {
   icon->sprite = database.icon;
   icon->SetNativeSize();
-  levelText->text = Format("Lv. {0}", property.level);
+  levelText->text = Format(LanguageManager::GetText("equipment_level"), property.level);
+  rankText->text = EquipmentRankConverter::GetRankString(property.rank);
   rankUI->SetIndex(property.rank - 1);
 }
 

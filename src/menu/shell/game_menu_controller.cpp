@@ -10,6 +10,8 @@
 #include "core/sound/audio_manager.h"
 #include "engine/content/register.h"
 #include "engine/math/numbers.h"
+#include "menu/heroes/roster.h"
+#include "menu/heroes/tab_heroes.h"
 #include "menu/rewards/board_daily_gift.h"
 #include "menu/rewards/popup_remind_upgrade.h"
 #include "menu/shell/menu.h"
@@ -28,6 +30,11 @@ void HideBanner() {
   if (AdManager* adverts = AdManager::Instance()) adverts->HideBanner();
 }
 
+TabHeroes& OpenHeroesTab() {
+  Menu::Instance->SelectTab(Menu::kHeroesTab);
+  return *Menu::Instance->tabSelected->Get<TabHeroes>();
+}
+
 }  // namespace
 
 REGISTER(GameMenu_Controller);
@@ -41,6 +48,7 @@ void GameMenu_Controller::OnStart() {
   PopQuest();
   Run(CheckHidenBaner());
 
+  PopTryHero();
   PopEndless();
   PopFightboss();
   PopArena();
@@ -77,7 +85,14 @@ void GameMenu_Controller::GoToUpgrade() {
   if (!hero || GameDatas::Gold() < hero->priceUpgrade() || hero->isMaxLevel()) {
     return Menu::Instance->SelectTab(Menu::kUpgradesTab);
   }
-  Menu::Instance->SelectTab(Menu::kHeroesTab);
+  OpenHeroesTab().ShowInfomation();
+}
+
+void GameMenu_Controller::PopTryHero() {
+  GameSetup& setup = GameSetup::Current();
+  if (setup.gameMode != GameMode::tryHero) return;
+  OpenHeroesTab().ShowHero(Roster::Hero(setup.heroTry));
+  setup.gameMode = GameMode::none;
 }
 
 void GameMenu_Controller::PopBoardOf(GameMode mode, std::string_view boardName) {

@@ -12,6 +12,8 @@ class GameMenu_Controller : public Component {
   void PopRate();
   void PopQuest();
   void PopRemindUpgrade();
+  /// Goes back to the hero who was on trial.
+  void PopTryHero();
   /// These reopen the board of the mode just played.
   void PopArena() { PopBoardOf(GameMode::arena, "BoardArena"); }
   void PopEndless() { PopBoardOf(GameMode::endless, "BoardPlayEndless"); }

@@ -21,6 +21,8 @@ Routine GameMenu_Tutorial_Base::IEHintButton(Ref<SceneObject> button, Condition 
   if (!button) co_return;
   UIActivateTutorial::SetLayer(*button);
   UIActivateTutorial::ActiveOnly(button);
+  // The shade comes ahead of the hand, so that no list can be dragged away from the button of a later hint.
+  hand->panel->SetActive(true);
   co_await RealSeconds(kHandDelay);
   while (button && button->IsActive() && !condition()) {
     if (!hand->Object().IsActive()) hand->Hint(button->Position());
