@@ -18,6 +18,11 @@ class Photographer : public Driver {
 
   /// Saves the screen under the scenario's name and the label. A text that does not fit its box is an error.
   void Shoot(const std::string& label = {}) { onShot(*this, label); }
+  void TapAndShoot(std::string_view control, const std::string& label = {}, float seconds = 1) {
+    Tap(control);
+    StepSeconds(seconds);
+    Shoot(label);
+  }
 
   /// By name, which begins with the area: "menu/shop".
   static std::map<std::string, Scenario>& Scenarios() {

@@ -20,6 +20,8 @@ class HeroDatabase : public Record {
   static constexpr int kDamageSkill = 1;
   static constexpr int kHpSkill = 2;
   static constexpr int kMainSkill = 3;
+  /// The percent of damage that each support hero spares the main one.
+  static constexpr int kResistancePerSupportHero = 5;
 
   HeroID heroID = HeroID::none;
   std::string heroName;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/widgets/equipment_preview.h"
+#include "core/widgets/image_parts.h"
+#include "engine/ui/text.h"
 #include "menu/equipment/owned_item.h"
 
 namespace tf {

@@ -14,8 +14,6 @@
 namespace tf {
 namespace {
 
-constexpr int kResistancePercentEach = 5;
-
 std::vector<HeroTeamStruct> ReadTeam() { return GameDatas::GetHeroesTeam(GameDatas::heroSelected()); }
 void SaveTeam(const std::vector<HeroTeamStruct>& team) { GameDatas::SetHeroesTeam(GameDatas::heroSelected(), team); }
 auto FindSlot(std::vector<HeroTeamStruct>& team, int slotIndex) { return std::ranges::find(team, slotIndex, &HeroTeamStruct::slot); }
@@ -43,7 +41,7 @@ void BoardHeroTeam::Setup() {
     const auto entry = FindSlot(team, slot->slotIndex());
     slot->Setup(entry != team.end() ? ResourcesData::GetHeroDatabase(entry->heroID) : nullptr);
   }
-  noticeText->text = Format(LanguageManager::GetText("notice_hero_team_ability"), GameExtension::ToColor(Count(team) * kResistancePercentEach, TextColor::damageColor));
+  noticeText->text = Format(LanguageManager::GetText("notice_hero_team_ability"), GameExtension::ToColor(Count(team) * HeroDatabase::kResistancePerSupportHero, TextColor::damageColor));
   mainRen->SetPrefabs(Roster::Hero(GameDatas::heroSelected()).preview);
   highlight->SetActive(true);
 }

@@ -4,7 +4,6 @@
 #include "core/boards/popup_uis.h"
 #include "core/language/language_manager.h"
 #include "core/notices/popups.h"
-#include "core/tutorial/hand.h"
 #include "core/tutorial/ui_activate_tutorial.h"
 #include "menu/heroes/tab_hero_menu.h"
 #include "menu/shell/menu.h"
@@ -34,11 +33,9 @@ Routine GameMenu_Tutorial_Base::IEHintButton(Ref<SceneObject> button, Condition 
 }
 
 Routine GameMenu_Tutorial_Base::IEExplainButton(Ref<SceneObject> button, Condition condition, std::string textKey, Vec2 offset) {
-  const Ref<Description> tooltip = Popup_UIs::OpenPopup<Description>("Description");
+  auto* tooltip = Popup_UIs::OpenPopup<Description>("Description");
   tooltip->Setup(button->Position() + offset, LanguageManager::GetText(textKey));
-  UIActivateTutorial::SetLayer(tooltip->Object());
   co_await IEHintButton(button, std::move(condition));
-  UIActivateTutorial::RemoveLayer(tooltip->Object());
 }
 
 GameMenu_Tutorial_Base::Condition GameMenu_Tutorial_Base::TabShows(int tabIndex) {

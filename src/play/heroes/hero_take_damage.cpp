@@ -1,5 +1,6 @@
 #include "play/heroes/hero_take_damage.h"
 
+#include "core/catalogue/hero_database.h"
 #include "core/catalogue/general_upgrade_database.h"
 #include "core/save/game_datas.h"
 #include "core/sound/audio_manager.h"
@@ -14,7 +15,6 @@
 namespace tf {
 namespace {
 
-constexpr float kResistancePerSupportHero = 5;
 constexpr float kImmortalShieldTime = 1;
 constexpr int kHitVibrationMilliseconds = 100;
 
@@ -22,7 +22,7 @@ constexpr int kHitVibrationMilliseconds = 100;
 
 void Hero_TeamAbility::OnStart() {
   const int teamSize = Count(GameDatas::GetHeroesTeam(Get<Hero_Data>()->database->heroID));
-  percentageDamageResistance = kResistancePerSupportHero * static_cast<float>(teamSize);
+  percentageDamageResistance = static_cast<float>(HeroDatabase::kResistancePerSupportHero * teamSize);
   highlightObj->SetActive(true);
 }
 

@@ -17,18 +17,12 @@ void OpenMenu(Photographer& game, int stage, int starsEach = 2) {
   game.StepSeconds(2);
 }
 
-void TapAndShoot(Photographer& game, std::string_view control, const std::string& label = {}, float seconds = 1) {
-  game.Tap(control);
-  game.StepSeconds(seconds);
-  game.Shoot(label);
-}
-
 }  // namespace
 
 SCENARIO("menu/map") {
   OpenMenu(game, 3);
   game.Shoot();
-  TapAndShoot(game, "Stage2", "select-level");
+  game.TapAndShoot("Stage2", "select-level");
 }
 
 SCENARIO("menu/map-ends") {
@@ -37,35 +31,35 @@ SCENARIO("menu/map-ends") {
   ReachStage(21, 3);
   GameDatas::ClaimZone(5);
   StartInQuietMenu(game);
-  TapAndShoot(game, "Stage21", "last");
+  game.TapAndShoot("Stage21", "last");
 }
 
 SCENARIO("menu/map-barrier") {
   OpenMenu(game, 11, 1);
   game.Shoot();
-  TapAndShoot(game, "barrier", "popup");
+  game.TapAndShoot("barrier", "popup");
 }
 
 SCENARIO("menu/map-zone") {
   OpenMenu(game, 16, 3);
   game.Shoot();
-  TapAndShoot(game, "barrier", "reward", 2);
+  game.TapAndShoot("barrier", "reward", 2);
 }
 
 SCENARIO("menu/modes") {
   OpenMenu(game, 5);
-  TapAndShoot(game, "ButtonEndless", "endless");
+  game.TapAndShoot("ButtonEndless", "endless");
   game.PressKey(Key::escape);
-  TapAndShoot(game, "ButtonFightboss", "boss-fight");
+  game.TapAndShoot("ButtonFightboss", "boss-fight");
 }
 
 SCENARIO("menu/shop") {
   OpenMenu(game, 3);
-  TapAndShoot(game, "ButtonShop");
-  TapAndShoot(game, "EliteChest/BuyTen", "chest", 3);
+  game.TapAndShoot("ButtonShop");
+  game.TapAndShoot("EliteChest/BuyTen", "chest", 3);
   game.Tap("Continue");
-  TapAndShoot(game, "GoldPack2/Buy", "gold", 0.5F);
-  TapAndShoot(game, "GemCounter", "board", 2);
+  game.TapAndShoot("GoldPack2/Buy", "gold", 0.5F);
+  game.TapAndShoot("GemCounter", "board", 2);
 }
 
 SCENARIO("menu/upgrades") {
@@ -73,11 +67,11 @@ SCENARIO("menu/upgrades") {
   GameDatas::SetNodeGeneralUpgrade(1);
   GameDatas::SetLevelSpecialUpgrade(3);
   OpenMenu(game, 3);
-  TapAndShoot(game, "ButtonUpgrades");
-  TapAndShoot(game, "Level3/Health", "general");
+  game.TapAndShoot("ButtonUpgrades");
+  game.TapAndShoot("Level3/Health", "general");
   game.Tap("GeneralPopup/Buy");
-  TapAndShoot(game, "Level5/Special", "special");
-  TapAndShoot(game, "ButtonVehicles", "vehicles");
+  game.TapAndShoot("Level5/Special", "special");
+  game.TapAndShoot("ButtonVehicles", "vehicles");
 }
 
 SCENARIO("menu/rewards") {
@@ -86,12 +80,12 @@ SCENARIO("menu/rewards") {
   GameDatas::SetIndexAdsReward(2);
   OpenMenu(game, 3);
   game.Tap("ButtonQuests");
-  TapAndShoot(game, "QuestRow/Claim", "quests", 3);
-  TapAndShoot(game, "ButtonTabbattle", "quests-battle");
+  game.TapAndShoot("QuestRow/Claim", "quests", 3);
+  game.TapAndShoot("ButtonTabbattle", "quests-battle");
   game.PressKey(Key::escape);
-  TapAndShoot(game, "ButtonDailyGift", "daily-gift");
+  game.TapAndShoot("ButtonDailyGift", "daily-gift");
   game.PressKey(Key::escape);
-  TapAndShoot(game, "ButtonLadder", "ladder");
+  game.TapAndShoot("ButtonLadder", "ladder");
 }
 
 SCENARIO("menu/reminder") {
@@ -102,14 +96,14 @@ SCENARIO("menu/reminder") {
 
 SCENARIO("menu/settings") {
   OpenMenu(game, 3);
-  TapAndShoot(game, "ButtonSettings");
+  game.TapAndShoot("ButtonSettings");
   for (const auto& [control, label] :
        {std::pair("Language", "language"), {"Feedback", "feedback"}, {"Rate", "rate-store"}}) {
-    TapAndShoot(game, control, label);
+    game.TapAndShoot(control, label);
     game.PressKey(Key::escape);
   }
   Board_UIs::Instance->OpenBoard("BoardRate");
-  TapAndShoot(game, "BoardRate/Star4", "rate");
+  game.TapAndShoot("BoardRate/Star4", "rate");
 }
 
 }  // namespace tf

@@ -2,7 +2,6 @@
 #include "core/catalogue/equipment_database.h"
 #include "core/catalogue/hero_database.h"
 #include "core/catalogue/resources_data.h"
-#include "core/util/enum_names.h"
 #include "playtest/quiet_menu.h"
 #include "playtest/scenario.h"
 
