@@ -116,9 +116,9 @@ TEST_F(EquipmentTest, OnlyAnotherItemOfTheSameKindAndRankCanBeTheMaterial) {
     OwnedItem main;
     OwnedItem material;
   } steps[] = {
-      {"Item#1", none, none}, {"Item#3", a, none}, {"Item#2", a, none}, {"Item#6", a, none}, {"Item#4", a, b},
-      {"Item#5", a, c}, {"Result", a, c}, {"Item#5", a, none}, {"Item#4", a, b}, {"Material", a, none},
-      {"Item#4", a, b}, {"Item#3", none, none}, {"Item#4", b, none}, {"Main", none, none},
+      {"Item#1", none, none}, {"Item#3", a, none},    {"Item#2", a, none}, {"Item#6", a, none},  {"Item#4", a, b},
+      {"Item#5", a, c},       {"Result", a, c},       {"Item#5", a, none}, {"Item#4", a, b},     {"Material", a, none},
+      {"Item#4", a, b},       {"Item#3", none, none}, {"Item#4", b, none}, {"Main", none, none},
   };
   OpenMerge();
   for (const auto& [tap, main, material] : steps) {
@@ -158,22 +158,11 @@ TEST_F(EquipmentTest, MergingThreeHundredItemsLosesAndMakesNothing) {
   const std::vector<OwnedItem> left = Listed("BoardEquipmentMerge/Content");
   ASSERT_EQ(left, OwnedItem::AllByRank());
   for (size_t i = 1; i < left.size(); ++i) {
-    const bool pair = left[i].database == left[i - 1].database && left[i].property().rank == left[i - 1].property().rank;
+    const bool pair =
+        left[i].database == left[i - 1].database && left[i].property().rank == left[i - 1].property().rank;
     EXPECT_TRUE(!pair || left[i].database->IsMaxRank(left[i].id));
   }
 }
 
 }  // namespace
 }  // namespace tf
-#include <chrono>
-namespace tf { TEST_F(EquipmentTest, TMP) {
-  for (int i = 0; i < 300; ++i) Grant(static_cast<EquipmentID>(i % 6), 1 + i % 7 % 6);
-  auto T=[](const char*n,auto f){auto a=std::chrono::steady_clock::now();f();printf("%s %.2f ms\n",n,std::chrono::duration<double,std::milli>(std::chrono::steady_clock::now()-a).count());};
-  Open(); Tap("ButtonHeroes"); Step(3); Capture(64);
-  T("capture base x20",[&]{for(int i=0;i<20;++i)Capture(64);});
-  T("open",[&]{Tap("ButtonPageEquipment");Step(2);});
-  T("drag 100",[&]{Drag({540,300},{540,700},100);});
-  T("capture x20",[&]{for(int i=0;i<20;++i)Capture(64);}); printf("%d calls\n",drawCalls());
-  Tap("ButtonMerge");Step(30);
-  T("mergeall",[&]{Tap("MergeAll");});
-}}
