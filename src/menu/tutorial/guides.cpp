@@ -17,13 +17,15 @@ namespace tf {
 namespace {
 
 constexpr Vec2 kHeroTooltipOffset{0, 4};
-constexpr Vec2 kProfileTooltipOffset{1, -4};
+// The bubble grows upwards from its point, and has to clear the hand.
+constexpr Vec2 kProfileTooltipOffset{1, -6};
 
 SceneObject* ObjectOf(const Component* component) { return component ? &component->Object() : nullptr; }
 
 }  // namespace
 
-REGISTER(GameMenu_Tutorial_StageHandle, GameMenu_Tutorial_HeroHandle, GameMenu_Tutorial_DroneHandle, GameMenu_Tutorial_EquipmentHandle, GameMenu_Tutorial_ProfileHandle);
+REGISTER(GameMenu_Tutorial_StageHandle, GameMenu_Tutorial_HeroHandle, GameMenu_Tutorial_DroneHandle,
+         GameMenu_Tutorial_EquipmentHandle, GameMenu_Tutorial_ProfileHandle);
 
 Routine GameMenu_Tutorial_StageHandle::IEPlayStage(int stage) {
   co_await IEHintButton(buttonMap, TabShows(Menu::kHomeTab));
