@@ -49,6 +49,7 @@ std::optional<Failure> Launch(const std::filesystem::path& dataDir, Window::Mode
   auto window = Window::Open(mode);
   if (!window) return window.failure();
   Play(**game, **window, sound.emplace());
+  if (!Store::Current().Commit()) return Failure{"the latest progress could not be saved"};
   return std::nullopt;
 }
 

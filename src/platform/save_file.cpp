@@ -4,10 +4,12 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace tf {
@@ -79,6 +81,18 @@ int ReadFile(const fs::path& path, Store::Entries& entries) {
   return ReadAll(database.get(), entries);
 }
 
+/// SQLite calls a full disk a "disk I/O error".
+Failure CannotOpen(const fs::path& path, std::string_view reason) {
+  constexpr uintmax_t kRoomToWork = 1 << 20;
+  std::error_code error;
+  const bool isFull = fs::space(path.parent_path(), error).available < kRoomToWork;
+  return {fmt::format("cannot open {}: {}", path.string(), isFull ? "the disk is full" : reason)};
+}
+
+Failure CannotWrite(const fs::path& path) {
+  return {fmt::format("cannot write to {}: {}", path.string(), std::strerror(errno))};
+}
+
 /// Moves the file and its log to a name that nothing bears yet.
 Result<fs::path> SetAside(const fs::path& path) {
   std::error_code error;
@@ -93,24 +107,38 @@ Result<fs::path> SetAside(const fs::path& path) {
   return aside;
 }
 
-/// Leaves a sound file or none at `path`, and its entries in `entries`.
-std::optional<Failure> ReadOrRecover(const fs::path& path, const fs::path& backup, Store::Entries& entries) {
+/// The copy is made first: were the disk too full for it, the next launch would find no save and start afresh.
+Result<fs::path> Replace(const fs::path& path, const fs::path& backup) {
+  const auto copy = Files::Read(backup);
+  const fs::path draft = path.string() + ".restored";
+  if (!copy || !Files::Write(draft, *copy)) return CannotOpen(path, "it is damaged, and its backup cannot be copied");
+  auto aside = SetAside(path);
   std::error_code error;
-  for (bool restored = false; fs::exists(path, error); restored = true) {
+  if (aside) fs::rename(draft, path, error);
+  if (error) return Failure{fmt::format("cannot restore {}: {}", backup.string(), error.message())};
+  return aside;
+}
+
+/// Leaves a sound file or none at `path`, and its entries in `entries`.
+Result<Store::Recovery> ReadOrRecover(const fs::path& path, const fs::path& backup, Store::Entries& entries) {
+  using enum Store::Recovery;
+  Store::Recovery recovery = notNeeded;
+  std::error_code error;
+  while (fs::exists(path, error)) {
     const int status = ReadFile(path, entries);
-    if (status == SQLITE_OK) return std::nullopt;
-    if (!IsDamage(status)) return Failure{fmt::format("cannot read {}: {}", path.string(), sqlite3_errstr(status))};
+    if (status == SQLITE_OK) break;
+    if (!IsDamage(status)) return CannotOpen(path, sqlite3_errstr(status));
     entries.clear();
-    auto aside = SetAside(path);
+    const bool hasBackup = fs::exists(backup, error);
+    const bool firstLaunchWasCutShort = !hasBackup && fs::is_empty(path, error);
+    if (firstLaunchWasCutShort) break;
+    recovery = hasBackup && recovery == notNeeded ? fromBackup : afresh;
+    auto aside = recovery == fromBackup ? Replace(path, backup) : SetAside(path);
     if (!aside) return aside.failure();
-    const bool restoring = !restored && fs::exists(backup, error);
-    if (restoring && !fs::copy_file(backup, path, error)) {
-      return Failure{fmt::format("cannot restore {}: {}", backup.string(), error.message())};
-    }
     Log::Warning("the save is damaged and was set aside as {}; {}", aside->string(),
-                 restoring ? "going back to the backup" : "starting afresh");
+                 recovery == fromBackup ? "going back to the backup" : "starting afresh");
   }
-  return std::nullopt;
+  return recovery;
 }
 
 void BackUp(sqlite3* database, const fs::path& backup) {
@@ -128,7 +156,7 @@ Result<Descriptor> Lock(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   Descriptor lock(open((folder / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR));
-  if (!lock) return Failure{fmt::format("cannot write to {}: {}", folder.string(), std::strerror(errno))};
+  if (!lock) return CannotWrite(folder);
   if (flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
     return Failure{fmt::format("another game is already running on {}", folder.string())};
   }
@@ -144,20 +172,26 @@ Result<std::unique_ptr<SaveFile>> SaveFile::Open(const fs::path& folder, Store::
   if (!lock) return lock.failure();
   const fs::path path = folder / "save.db";
   const fs::path backup = folder / "save.db.bak";
-  if (auto failure = ReadOrRecover(path, backup, entries)) return *failure;
+  // SQLite would open a read-only save without a word, and leave read-only logs beside it.
+  for (const fs::path& place : {folder, path}) {
+    if (access(place.c_str(), W_OK) != 0 && errno != ENOENT) return CannotWrite(place);
+  }
+  auto recovery = ReadOrRecover(path, backup, entries);
+  if (!recovery) return recovery.failure();
 
   Database database = Connect(path);
   if (!Execute(database.get(),
                "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
                "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;")) {
-    return Failure{fmt::format("cannot open {}: {}", path.string(), sqlite3_errmsg(database.get()))};
+    return CannotOpen(path, sqlite3_errmsg(database.get()));
   }
   if (!entries.empty()) BackUp(database.get(), backup);
-  return std::make_unique<SaveFile>(std::move(*lock), std::move(database), path);
+  return std::make_unique<SaveFile>(std::move(*lock), std::move(database), path, *recovery);
 }
 
-SaveFile::SaveFile(Descriptor folderLock, Database connection, const fs::path& path)
-    : folderLock(std::move(folderLock)),
+SaveFile::SaveFile(Descriptor folderLock, Database connection, const fs::path& path, Store::Recovery recovery)
+    : recovery(recovery),
+      folderLock(std::move(folderLock)),
       database(std::move(connection)),
       foldingThread([this, path](const std::stop_token& stop) { FoldLogWhenAsked(stop, path); }) {
   const auto hook = [](void* self, sqlite3*, const char*, int pages) {

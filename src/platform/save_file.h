@@ -29,10 +29,12 @@ class SaveFile {
   /// Fills `entries`. A sound file is copied to save.db.bak; a damaged one is set aside and the copy takes its place.
   static Result<std::unique_ptr<SaveFile>> Open(const std::filesystem::path& folder, Store::Entries& entries);
 
-  SaveFile(Descriptor folderLock, Database database, const std::filesystem::path& path);
+  SaveFile(Descriptor folderLock, Database database, const std::filesystem::path& path, Store::Recovery recovery);
 
   /// One transaction. Keys that `entries` lacks are deleted.
   std::optional<Failure> Write(const std::set<std::string, std::less<>>& keys, const Store::Entries& entries);
+
+  const Store::Recovery recovery;
 
  private:
   void OnLogGrew(int pages);

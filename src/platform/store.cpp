@@ -32,6 +32,8 @@ Store& Store::Current() {
   return *livingStores.back();
 }
 
+Store::Recovery Store::recovery() const { return file ? file->recovery : Recovery::notNeeded; }
+
 template <class T>
 const T* Store::Find(std::string_view key) const {
   const auto found = values.find(key);

@@ -22,6 +22,8 @@ class Store {
  public:
   using Value = std::variant<int, float, std::string>;
   using Entries = std::map<std::string, Value, std::less<>>;
+  /// What was done about a damaged file on opening.
+  enum class Recovery { notNeeded, fromBackup, afresh };
 
   /// A store in memory alone.
   Store();
@@ -47,6 +49,8 @@ class Store {
 
   /// Called at the end of each frame. After a failure, which it reports, the changes wait for the next call.
   bool Commit();
+  bool IsFailing() const { return failing; }
+  Recovery recovery() const;
 
  private:
   template <class T>

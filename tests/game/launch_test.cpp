@@ -22,7 +22,8 @@ TEST(Launch, TheDataFoldersSettingsOverrideKeyByKey) {
 
 TEST(Launch, BadSettingsAreRefusedWithFileAndLine) {
   const TemporaryFolder folder;
-  for (const char* text : {"storeUrl: ''\ntimePort: soon", "storeUrl: ''\ntimeHots: x", "storeUrl: ''\ntimeHost: ]"}) {
+  for (const char* text : {"storeUrl: ''\ntimePort: soon", "storeUrl: ''\ntimeHots: x", "storeUrl: ''\ntimeHost: ]",
+                           "storeUrl: ''\ntimeHost: &loop [*loop, *loop]"}) {
     Files::Write(folder.path() / "settings.yaml", text);
     const auto game = Game::Open(folder.path(), 1);
     ASSERT_FALSE(game) << text;

@@ -1,7 +1,6 @@
 #include "platform/store.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "support/full_disk.h"
 
 namespace tf {
 namespace {
@@ -76,6 +76,42 @@ TEST_F(StoreTest, StartsAfreshWhenTheBackupIsDamagedToo) {
   EXPECT_EQ(Open()->GetInt("gold"), 1);
 }
 
+TEST_F(StoreTest, ALaunchOnAFullDiskIsRefusedAndHarmsNothing) {
+  const auto opensOnAFullDisk = [this] {
+    const FullDisk full;
+    return static_cast<bool>(Store::Open(folder.path()));
+  };
+  const LogCapture log;
+  EXPECT_FALSE(opensOnAFullDisk());
+  EXPECT_EQ(Open()->recovery(), Store::Recovery::notNeeded) << "a save that was never made is not damaged";
+
+  Open()->SetInt("gold", 5);
+  EXPECT_FALSE(opensOnAFullDisk());
+  EXPECT_EQ(Open()->GetInt("gold"), 5);
+
+  Files::Write(save, "garbage");
+  EXPECT_FALSE(opensOnAFullDisk());
+  EXPECT_EQ(Files::Read(save), "garbage");
+  EXPECT_EQ(Open()->GetInt("gold"), 5);
+}
+
+TEST_F(StoreTest, RefusesAReadOnlyFolderOrSave) {
+  constexpr uid_t kNobody = 65534;
+  const auto refusal = [this] {
+    // Root may write anywhere.
+    if (geteuid() == 0 && setuid(kNobody) != 0) std::_Exit(EXIT_FAILURE);
+    const auto store = Store::Open(folder.path());
+    fmt::print(stderr, "{}", store ? "opened" : store.failure().message);
+    std::_Exit(EXIT_SUCCESS);
+  };
+  Open()->SetInt("gold", 5);
+  for (const fs::path& readOnly : {folder.path(), save}) {
+    for (const fs::path& place : {folder.path(), folder.path() / "lock", save}) fs::permissions(place, fs::perms::all);
+    fs::permissions(readOnly, static_cast<fs::perms>(0555));
+    EXPECT_EXIT(refusal(), ::testing::ExitedWithCode(EXIT_SUCCESS), "cannot write to " + readOnly.string() + ": ");
+  }
+}
+
 TEST_F(StoreTest, RefusesASecondGameAndAFolderThatCannotBeMade) {
   const auto first = Open();
   EXPECT_THAT(Store::Open(folder.path()).failure().message, HasSubstr("already running"));
@@ -86,14 +122,10 @@ TEST_F(StoreTest, RefusesASecondGameAndAFolderThatCannotBeMade) {
 TEST_F(StoreTest, ReportsAFailedWriteOnceAndRetriesIt) {
   auto store = Open();
   const LogCapture log;
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit fullDisk{0, usual.rlim_max};
-  std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &fullDisk);
+  std::optional<FullDisk> full(std::in_place);
   store->SetInt("gold", 9);
   const bool committed = store->Commit() || store->Commit();
-  setrlimit(RLIMIT_FSIZE, &usual);
+  full.reset();
 
   EXPECT_FALSE(committed);
   EXPECT_EQ(log.lines.size(), 1u);

@@ -15,18 +15,30 @@ struct ReportedFaults {
   std::set<std::string> lines;
 };
 
-Node Convert(const YAML::Node& source, std::string_view file) {
+/// The lists and maps that a node lies in, innermost first.
+struct Enclosing {
+  const YAML::Node& node;
+  const Enclosing* outer;
+};
+
+Node Convert(const YAML::Node& source, std::string_view file, const Enclosing* enclosing = nullptr) {
   Node node{.file = file, .line = source.Mark().line + 1};
+  for (const Enclosing* step = enclosing; step; step = step->outer) {
+    if (!step->node.is(source)) continue;
+    node.Fault("an alias stands inside its own anchor");
+    return node;
+  }
+  const Enclosing here{source, enclosing};
   if (source.IsScalar()) {
     node.kind = Node::Kind::scalar;
     node.text = source.Scalar();
   } else if (source.IsSequence()) {
     node.kind = Node::Kind::list;
-    for (const YAML::Node& item : source) node.items.push_back(Convert(item, file));
+    for (const YAML::Node& item : source) node.items.push_back(Convert(item, file, &here));
   } else if (source.IsMap()) {
     node.kind = Node::Kind::map;
     for (const auto& pair : source) {
-      Node entry = Convert(pair.second, file);
+      Node entry = Convert(pair.second, file, &here);
       entry.key = pair.first.Scalar();
       entry.line = pair.first.Mark().line + 1;
       if (node.Find(entry.key)) entry.Fault("the key is given twice");

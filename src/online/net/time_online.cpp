@@ -13,14 +13,14 @@ constexpr size_t kStampStart = 7;
 constexpr size_t kStampLength = 17;
 constexpr size_t kDateLength = 8;
 
-std::optional<DateTime> ParseReply(const std::string& reply) {
+}  // namespace
+
+std::optional<DateTime> TimeOnline::ParseReply(std::string_view reply) {
   if (reply.size() < kStampStart + kStampLength) return std::nullopt;
-  std::string stamp = reply.substr(kStampStart, kStampLength);
+  std::string stamp(reply.substr(kStampStart, kStampLength));
   if (std::exchange(stamp[kDateLength], 'T') != ' ') return std::nullopt;
   return DateTime::ParseIso("20" + stamp + "Z");
 }
-
-}  // namespace
 
 std::optional<DateTime> TimeOnline::GetUTCTime() {
   const Settings& settings = Settings::Current();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/clock.h"
 
@@ -14,6 +15,8 @@ class TimeOnline {
   static std::optional<DateTime> GetUTCTime();
   /// The server's time, or else the device's.
   static DateTime UTCValue();
+
+  static std::optional<DateTime> ParseReply(std::string_view reply);
 };
 
 }  // namespace tf

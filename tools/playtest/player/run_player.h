@@ -40,6 +40,7 @@ class RunPlayer {
   RunSummary Play(int maxSeconds);
   /// Answers the board that is up, or else steers for a few frames.
   void TakeTurn();
+  void ReleaseStick();
 
   /// Called after every turn.
   std::function<void(const RunSummary&)> onTurn;
@@ -50,7 +51,6 @@ class RunPlayer {
   void Drive(const SceneObject& hero);
   void UseSkills();
   void HoldStick(Vec2 direction);
-  void ReleaseStick();
   void Observe();
 
   Driver& game;

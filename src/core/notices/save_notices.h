@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/notices/popups.h"
+
+namespace tf {
+
+/// Tells the player of trouble with the save: once of damage found at launch, and for as long as writing fails.
+class SaveNotices : public Component {
+ public:
+  Ref<PopupNotice> damagePopup;
+  /// It takes no pointers, so that a battle can go on beneath it.
+  Ref<SceneObject> failureBanner;
+
+ private:
+  void OnStart() override;
+  void OnUpdate() override;
+
+  DESCRIBE(SaveNotices, Component, damagePopup, failureBanner)
+};
+
+}  // namespace tf
