@@ -1,12 +1,12 @@
 // The floor for a horde frame: the physics library alone, with no game on top.
 // N circles crowd round a hero among 200 shots and 1,000 gems, with the searches a run would make.
-//   clang++-19 -std=c++20 -O2 crowd_floor.cpp -lbox2d -o crowd_floor && ./crowd_floor 1000
+// docs/performance.md compares the game with it: build/release/crowd_floor 1000
 #include <box2d/box2d.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 1000; ++i) AddCircle(world, b2_staticBody, Spiral(i, 2.8F), 0.2F, kGem, kHero);
 
   Search search;
-  const auto begin = std::chrono::steady_clock::now();
+  const std::clock_t begin = std::clock();
   for (int frame = 0; frame < kFrames; ++frame) {
     const b2Vec2 centre = hero->GetPosition();
     hero->SetLinearVelocity(Polar(1, frame * kStep * 0.2F));
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     for (int i = frame % 6; i < count; i += 6) search.Run(world, enemies[i]->GetPosition(), 0.5F);
     for (int i = 0; i < 30; ++i) search.Run(world, centre + Polar(3, i), 8);
   }
-  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - begin;
-  std::printf("{\"enemies\": %d, \"frameMsMean\": %.3f, \"found\": %ld}\n", count, spent.count() / kFrames,
+  const double spentMs = 1000.0 * static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC;
+  std::printf("{\"enemies\": %d, \"frameMsMean\": %.3f, \"found\": %ld}\n", count, spentMs / kFrames,
               search.found);
 }

@@ -1,6 +1,3 @@
-#include <sys/resource.h>
-
-#include <chrono>
 #include <numeric>
 
 #include "core/catalogue/talent_database.h"
@@ -11,12 +8,14 @@
 #include "play/run/game_play_load_character.h"
 #include "play/run/game_play_spawn_enemies.h"
 #include "playtest/commands/play_options.h"
+#include "playtest/meters.h"
 #include "playtest/quiet_field.h"
 
 namespace tf {
 namespace {
 
 constexpr int kFrames = 1500;
+constexpr int kDrawings = 30;
 constexpr int kTopTalentLevel = 6;
 constexpr float kAreaPerEnemy = 1.2F;
 constexpr float kGoldenAngle = 137.50777F;
@@ -28,12 +27,6 @@ constexpr std::array kChasers = {"enemies/beetle", "enemies/ant", "enemies/spide
 Vec2 Spiral(int i) {
   const auto turn = static_cast<float>(i + 4);
   return Direction(turn * kGoldenAngle) * std::sqrt(turn * kAreaPerEnemy / kPi);
-}
-
-int64_t PeakRssMb() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss / 1024;
 }
 
 class HordeCommand : public Command {
@@ -57,8 +50,13 @@ class HordeCommand : public Command {
     for (int frame = 0; frame < kFrames; ++frame) frameMs.push_back(TimeFrame(game, hero));
     std::ranges::sort(frameMs);
 
-    const int64_t peakRssMb = PeakRssMb();
+    const double peakRssMb = PeakResidentMb();
+    // The first drawing loads the atlas pages.
     game.Capture();
+    const Stopwatch drawing;
+    for (int i = 0; i < kDrawings; ++i) game.Capture();
+    const double drawMs = drawing.WallMs() / kDrawings;
+    const double drawProcessorMs = drawing.ProcessorMs() / kDrawings;
     options.Shoot(game, "horde");
     return {
         {"enemies", int64_t{enemies}},
@@ -66,18 +64,20 @@ class HordeCommand : public Command {
         {"frameMsMean", std::reduce(frameMs.begin(), frameMs.end()) / kFrames},
         {"frameMsP99", frameMs[kFrames * 99 / 100]},
         {"drawCalls", int64_t{game.drawCalls()}},
+        {"drawMs", drawMs},
+        {"drawProcessorMs", drawProcessorMs},
         {"peakRssMb", peakRssMb},
     };
   }
 
   // Replacing the fallen is part of the frame, as it is the spawner's work in a run.
   double TimeFrame(Driver& game, const SceneObject& hero) const {
-    const auto begin = std::chrono::steady_clock::now();
+    const Stopwatch watch;
     for (int i = Count(GamePlay_SpawnEnemies::Instance->enemiesActivate); i < enemies; ++i) {
       PlaceOnField(Random::Pick(kChasers), hero.Position() + Direction(Random::Angle()) * Length(Spiral(enemies)));
     }
     game.Step();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    return watch.ProcessorMs();
   }
 
   PlayOptions options;

@@ -1,0 +1,97 @@
+#include "core/catalogue/game_setup.h"
+#include "core/scenes/loading_manager.h"
+#include "play/heroes/hero_take_damage.h"
+#include "play/run/game_play_load_character.h"
+#include "playtest/commands/play_options.h"
+#include "playtest/meters.h"
+#include "playtest/player/profile.h"
+#include "playtest/player/run_player.h"
+
+namespace tf {
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+constexpr int kMinutesBetweenReadings = 5;
+constexpr int kSwitchesBetweenReadings = 10;
+constexpr float kSecondsInEachScene = 5;
+
+std::string Listed(const std::vector<double>& readings) { return fmt::format("{:.1f}", fmt::join(readings, " ")); }
+
+class SoakCommand : public Command {
+  std::vector<Argument> Arguments() override {
+    return options.With({{"--minutes", &minutes, "How long to play, in game time"}});
+  }
+
+  Report Run() override {
+    Driver game(options.driver);
+    WriteProfile(Profile::max);
+    GameSetup::Current().gameMode = GameMode::endless;
+    game.StartAt(std::string(kPlayScene));
+    GamePlay_LoadCharacter::CurrentHero()->Get<Hero_TakeDamage>()->isUnDead = true;
+
+    std::vector<double> readings;
+    RunPlayer player(game, PlayerKind::bot);
+    player.onTurn = [&](const RunSummary& sofar) {
+      if (sofar.seconds < (Count(readings) + 1) * kMinutesBetweenReadings * kSecondsPerMinute) return;
+      readings.push_back(ResidentMb());
+      options.Shoot(game, fmt::format("{:04}", sofar.seconds));
+    };
+    const RunSummary run = player.Play(minutes * kSecondsPerMinute);
+    return {
+        {"seconds", int64_t{run.seconds}},
+        {"kills", int64_t{run.kills}},
+        {"peakEnemies", int64_t{run.peakEnemies}},
+        {"rssMbEveryFiveMinutes", Listed(readings)},
+        {"peakRssMb", PeakResidentMb()},
+    };
+  }
+
+  PlayOptions options;
+  int minutes = 30;
+};
+
+class SwitchesCommand : public Command {
+  std::vector<Argument> Arguments() override {
+    return options.With({
+        {"--count", &count, "How many switches"},
+        {"--draw", &draw, "Count the new scene's first drawing as part of each switch"},
+    });
+  }
+
+  Report Run() override {
+    Driver game(options.driver);
+    WriteProfile(Profile::max);
+    GameSetup::Current().stageSelected = 2;
+    game.Start();
+    if (draw) game.Capture();
+
+    std::vector<double> switchMs;
+    std::vector<double> readings;
+    for (int i = 1; i <= count; ++i) {
+      const Stopwatch watch;
+      game.StartAt(std::string(i % 2 == 1 ? kMenuScene : kPlayScene));
+      if (draw) game.Capture();
+      switchMs.push_back(watch.WallMs());
+      game.StepSeconds(kSecondsInEachScene);
+      if (i % kSwitchesBetweenReadings == 0) readings.push_back(ResidentMb());
+    }
+    if (switchMs.empty()) return {};
+    std::ranges::sort(switchMs);
+    return {
+        {"switchMsMedian", switchMs[switchMs.size() / 2]},
+        {"switchMsWorst", switchMs.back()},
+        {"rssMbEveryTenSwitches", Listed(readings)},
+        {"peakRssMb", PeakResidentMb()},
+    };
+  }
+
+  PlayOptions options;
+  int count = 50;
+  bool draw = false;
+};
+
+PLAYTEST_COMMAND(SoakCommand, "soak", "Watch the memory while an undying hero plays the endless mode");
+PLAYTEST_COMMAND(SwitchesCommand, "switches", "Time the switches between the menu and a run, and watch the memory");
+
+}  // namespace
+}  // namespace tf
