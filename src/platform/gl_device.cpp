@@ -41,7 +41,7 @@ void main() {
 })";
 
 // One mip level is read, at half the cost of blending two; the bias takes the sharper of them.
-constexpr const char* kFragmentShader = R"(#version 300 es
+constexpr const char* kPictureShader = R"(#version 300 es
 precision highp float;
 uniform mediump sampler2DArray picture;
 in vec2 uv;
@@ -58,6 +58,12 @@ void main() {
   result = vec4(rgb * tint.rgb + fill * (texel.a - rgb), texel.a * tint.a);
 })";
 
+constexpr const char* kTintShader = R"(#version 300 es
+precision highp float;
+in vec4 tint;
+out vec4 result;
+void main() { result = tint; })";
+
 void AttachShader(GLuint program, GLenum kind, const char* source) {
   const GLuint shader = glCreateShader(kind);
   glShaderSource(shader, 1, &source, nullptr);
@@ -66,10 +72,10 @@ void AttachShader(GLuint program, GLenum kind, const char* source) {
   glDeleteShader(shader);
 }
 
-GLuint LinkProgram() {
+GLuint LinkProgram(const char* fragmentShader) {
   const GLuint program = glCreateProgram();
   AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
-  AttachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+  AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
   glLinkProgram(program);
   GLint linked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &linked);
@@ -110,9 +116,7 @@ void GlTexture::Write(int top, const Bitmap& rows) {
   }
 }
 
-GlDevice::GlDevice(int pageCapacity) : program(LinkProgram()) {
-  glUseProgram(program);
-  glEnable(GL_BLEND);
+GlDevice::GlDevice(int pageCapacity) : pictureProgram(LinkProgram(kPictureShader)), tintProgram(LinkProgram(kTintShader)) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
   glGenFramebuffers(1, &framebuffer);
@@ -137,7 +141,8 @@ GlDevice::~GlDevice() {
   glDeleteVertexArrays(1, &vertexArray);
   glDeleteRenderbuffers(1, &colorBuffer);
   glDeleteFramebuffers(1, &framebuffer);
-  glDeleteProgram(program);
+  glDeleteProgram(pictureProgram);
+  glDeleteProgram(tintProgram);
 }
 
 std::shared_ptr<GlTextureArray> GlDevice::AddArray(int width, int height, int layers) {
@@ -193,6 +198,13 @@ void GlDevice::Upload(std::span<const GlVertex> vertices, std::span<const GlRun>
   Fill<GLuint>(GL_ELEMENT_ARRAY_BUFFER, indexBuffer, indices, GL_STATIC_DRAW);
 }
 
+void GlDevice::Shade(Shading shading, glm::vec4 view) const {
+  const GLuint program = shading == Shading::picture ? pictureProgram : tintProgram;
+  glUseProgram(program);
+  glUniform4f(glGetUniformLocation(program, "view"), view.x, view.y, view.z, view.w);
+  (shading == Shading::solid ? glDisable : glEnable)(GL_BLEND);
+}
+
 void GlDevice::Clip(const std::optional<glm::vec4>& clip, glm::vec4 view) {
   if (!clip) return glDisable(GL_SCISSOR_TEST);
   const glm::vec4 origin(view.x, view.y, view.x, view.y);
@@ -205,14 +217,17 @@ void GlDevice::Clip(const std::optional<glm::vec4>& clip, glm::vec4 view) {
 void GlDevice::Draw(std::span<const GlVertex> vertices, std::span<const GlRun> runs, glm::vec4 view) {
   if (runs.empty()) return;
   Upload(vertices, runs);
-  glUniform4f(glGetUniformLocation(program, "view"), view.x, view.y, view.z, view.w);
   std::size_t drawnQuads = 0;
   for (auto run = runs.begin(); run != runs.end(); ++calls) {
-    const auto array = run->texture->array.lock();
-    const auto clip = run->clip;
+    const GlRun& first = *run;
+    const auto array = first.texture->array.lock();
+    const auto batches = [&](const GlRun& next) {
+      return next.clip == first.clip && next.shading == first.shading && next.texture->array.lock() == array;
+    };
     int quads = 0;
-    for (; run != runs.end() && run->clip == clip && run->texture->array.lock() == array; ++run) quads += run->quadCount;
-    Clip(clip, view);
+    for (; run != runs.end() && batches(*run); ++run) quads += run->quadCount;
+    Shade(first.shading, view);
+    Clip(first.clip, view);
     glBindTexture(GL_TEXTURE_2D_ARRAY, array->name);
     glDrawElements(GL_TRIANGLES, 6 * quads, GL_UNSIGNED_INT, std::bit_cast<const void*>(6 * drawnQuads * sizeof(GLuint)));
     drawnQuads += quads;

@@ -38,6 +38,7 @@ struct GlRun {
   const GlTexture* texture = nullptr;
   std::optional<glm::vec4> clip;
   int quadCount = 0;
+  Shading shading = Shading::picture;
 };
 
 /// Draws quads into a frame of its own, with the GL context that is current for all its life.
@@ -67,9 +68,11 @@ class GlDevice {
  private:
   std::shared_ptr<GlTextureArray> AddArray(int width, int height, int layers);
   void Upload(std::span<const GlVertex> vertices, std::span<const GlRun> runs);
+  void Shade(Shading shading, glm::vec4 view) const;
   void Clip(const std::optional<glm::vec4>& clip, glm::vec4 view);
 
-  unsigned program = 0, vertexArray = 0, vertexBuffer = 0, layerBuffer = 0, indexBuffer = 0;
+  unsigned pictureProgram = 0, tintProgram = 0;
+  unsigned vertexArray = 0, vertexBuffer = 0, layerBuffer = 0, indexBuffer = 0;
   unsigned framebuffer = 0, colorBuffer = 0;
   glm::ivec2 size{0, 0};
   int indexedQuads = 0;

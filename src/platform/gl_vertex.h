@@ -16,4 +16,8 @@ struct GlVertex {
   Pixel added;
 };
 
+/// How a quad's pixels are worked out. The last two show the tint alone, which is far quicker where there is no GPU:
+/// a `veil` blends it in, and a `solid` overwrites what lies beneath.
+enum class Shading { picture, veil, solid };
+
 }  // namespace tf

@@ -85,18 +85,23 @@ bool WritePage(const Page& page, const fs::path& file) {
   return WriteWhole(file, [&](std::ostream& out) { bitmap.Pack(out); });
 }
 
+bool IsPlainWhite(const RasterSprite& sprite) {
+  const auto isWhite = [](Pixel pixel) { return pixel == Pixel{255, 255, 255, 255}; };
+  return sprite.source.box && std::ranges::all_of(sprite.LoadPicture().pixels, isWhite);
+}
+
 /// The name; the rectangle in the page, in pixels; then, in world units with y up, the bottom left corner from the
-/// pivot, the size, the pivot's place in the sheet and the four borders.
+/// pivot, the size, the pivot's place in the sheet and the four borders; last, 1 if it is plain white.
 std::string IndexLine(const Placement& placement) {
   const auto& [source, rect, cacheFile] = *placement.sprite;
   const auto unit = static_cast<float>(source.svgUnitsPerWorldUnit());
   const float pixelsPerUnit = unit * source.pixelsPerSvgUnit();
   const float pivotX = source.pivot[0] / unit, pivotY = -source.pivot[1] / unit;
   const auto [left, top, right, bottom] = source.slice.value_or(std::array<float, 4>{});
-  return fmt::format("sprite {} {} {} {} {} {} {} {} {} {} {} {} {} {} {}\n", source.name, placement.x, placement.y,
+  return fmt::format("sprite {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {:d}\n", source.name, placement.x, placement.y,
                      rect.width, rect.height, rect.x / pixelsPerUnit - pivotX,
                      -(rect.y + rect.height) / pixelsPerUnit - pivotY, rect.width / pixelsPerUnit,
-                     rect.height / pixelsPerUnit, pivotX, pivotY, left / unit, top / unit, right / unit, bottom / unit);
+                     rect.height / pixelsPerUnit, pivotX, pivotY, left / unit, top / unit, right / unit, bottom / unit, IsPlainWhite(*placement.sprite));
 }
 
 }  // namespace

@@ -12,11 +12,19 @@ constexpr float kShineSlant = 0.35F;
 constexpr float kScanLineHalfWidth = 0.08F;
 /// More tiles than this across the view would each be a few pixels.
 constexpr float kMostTilesAcross = 256;
+/// A plain fill of this share of the view saves more than the draw call that it costs.
+constexpr float kLargeShare = 0.1F;
 
 std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(ToInt(Clamp01(value) * 255 + 0.5F)); }
 
 /// Where the middle of a band lies when it is `progress` of the way from just outside 0 to just outside `length`.
 float BandPosition(float progress, float length, float halfWidth) { return Lerp(-halfWidth, length + halfWidth, progress); }
+
+Shading ShadingOf(const Sprite::Data& sprite, const Material& material, float opacity) {
+  const Material usual;
+  if (!sprite.plain || material.shine != usual.shine || material.scanLine != usual.scanLine) return Shading::picture;
+  return material.tint.a * opacity >= 1 && material.glow == 0 ? Shading::solid : Shading::veil;
+}
 
 Vec2 PointOf(const Rect& rect, Vec2 fraction) { return rect.min + rect.Size() * fraction; }
 
@@ -41,7 +49,8 @@ class DrawList::Brush {
         uvRect{{sprite.uvTopLeft.x, sprite.uvBottomRight.y}, {sprite.uvBottomRight.x, sprite.uvTopLeft.y}},
         toWorld(toWorld),
         material(material),
-        frame(frame) {}
+        frame(frame),
+        shading(ShadingOf(sprite, material, list.opacity)) {}
 
   void UseTexture(Texture& other, const Rect& pixels) {
     const Vec2 size(other.width(), other.height());
@@ -55,7 +64,7 @@ class DrawList::Brush {
     std::array<GlVertex, 4> corners;
     corners.fill(Colored(kWhite));
     for (int i = 0; i < 4; ++i) Place(corners[i], positions[i], uvs[i], (positions[i] - frame.min) / frame.Size());
-    list.AddQuad(texture, corners);
+    list.AddQuad(texture, corners, shading);
   }
 
   /// Fills `where` with copies of the sprite, each `tile` large, slid by the material's offset.
@@ -124,6 +133,7 @@ class DrawList::Brush {
   const Affine& toWorld;
   const Material& material;
   Rect frame;
+  Shading shading;
 };
 
 void DrawList::Begin(const Rect& newView, float pixelsPerUnit) {
@@ -156,6 +166,7 @@ void DrawList::DrawPart(const Sprite& sprite, const Rect& part, const Rect& wher
 void DrawList::DrawSliced(const Sprite& sprite, const Rect& where, float scale, const Affine& toWorld,
                           const Material& material) {
   if (!sprite || where.IsEmpty()) return;
+  if (sprite.data().plain) return DrawPart(sprite, kWhole, where, toWorld, material);
   const auto [left, top, right, bottom] = sprite.borders();
   const auto xs = SliceLines(where.min.x, where.max.x, left * scale, right * scale);
   const auto ys = SliceLines(where.min.y, where.max.y, bottom * scale, top * scale);
@@ -202,12 +213,16 @@ void DrawList::PopClip() {
   clipChanged = true;
 }
 
-void DrawList::AddQuad(Texture* texture, const std::array<GlVertex, 4>& corners) {
+void DrawList::AddQuad(Texture* texture, const std::array<GlVertex, 4>& corners, Shading shading) {
   const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
   const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
   if (visible().IsEmpty() || !visible().Overlaps({{left, bottom}, {right, top}})) return;
-  if (std::exchange(clipChanged, false) || allRuns.empty() || allRuns.back().texture != texture) {
-    allRuns.push_back({texture, clips.empty() ? std::nullopt : std::optional(clips.back())});
+  if (shading != Shading::picture) {
+    const Vec2 share = visible().Intersection({{left, bottom}, {right, top}}).Size() / view.Size();
+    if (share.x * share.y < kLargeShare) shading = Shading::picture;
+  }
+  if (std::exchange(clipChanged, false) || allRuns.empty() || allRuns.back().texture != texture || allRuns.back().shading != shading) {
+    allRuns.push_back({texture, clips.empty() ? std::nullopt : std::optional(clips.back()), 0, shading});
   }
   ++allRuns.back().quadCount;
   allVertices.insert(allVertices.end(), corners.begin(), corners.end());

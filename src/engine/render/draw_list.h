@@ -24,11 +24,12 @@ struct MeshVertex {
 /// takes it to the world. An empty sprite draws nothing. It is plain data and needs no GL.
 class DrawList {
  public:
-  /// Consecutive quads that share a texture and a clip.
+  /// Consecutive quads that share a texture, a shading and a clip.
   struct Run {
     Texture* texture = nullptr;
     std::optional<Rect> clip;
     int quadCount = 0;
+    Shading shading = Shading::picture;
   };
 
   /// Empties the list for a camera that sees `view` of the world.
@@ -73,7 +74,7 @@ class DrawList {
  private:
   class Brush;
 
-  void AddQuad(Texture* texture, const std::array<GlVertex, 4>& corners);
+  void AddQuad(Texture* texture, const std::array<GlVertex, 4>& corners, Shading shading = Shading::picture);
 
   Rect view;
   float density = 0;

@@ -49,7 +49,7 @@ void Screen::DrawFrame(glm::ivec2 size) {
     std::vector<GlRun> runs;
     for (const DrawList::Run& run : list.runs()) {
       runs.push_back(
-          {&run.texture->Upload(device), run.clip ? std::optional(Edges(*run.clip)) : std::nullopt, run.quadCount});
+          {&run.texture->Upload(device), run.clip ? std::optional(Edges(*run.clip)) : std::nullopt, run.quadCount, run.shading});
     }
     device.Draw(list.vertices(), runs, Edges(Camera::ViewOf(subject)));
   }

@@ -33,6 +33,8 @@ class Sprite {
     Rect bounds;
     Vec2 sheetPosition;
     Borders borders;
+    /// Opaque white all over, so that it can be drawn without reading it.
+    bool plain = false;
   };
 
   Sprite() = default;

@@ -16,7 +16,7 @@ class Group : public Component {
   DESCRIBE(Group, Component, alpha, interactable, blocks)
 };
 
-/// Nothing beneath it is drawn or hit outside its rectangle, unless lifted out by a SortingOverride.
+/// Nothing beneath it is drawn or hit outside its rectangle, unless lifted out by a Canvas of its own.
 class Clip : public Component {
   DESCRIBE(Clip, Component)
 };

@@ -58,6 +58,17 @@ TEST_F(Drawing, TheInterfaceStaysPutWhileTheFieldsCameraMoves) {
   EXPECT_EQ(camera.ScreenToWorld({1080, 0}), Vec2(111.25F, -20));
 }
 
+TEST_F(Drawing, ALargeFillLooksLikeASmallOne) {
+  Square("color: blue, fit: stretched, size: 40, order: ground");
+  for (const char* look : {"color: lime", "color: '#ff000080'", "color: red, material: glow", "color: red, material: {grey: 1, added: lime}"}) {
+    SceneObject& square = Square(look);
+    const Pixel small = At({});
+    square.SetLocalScale(40);
+    EXPECT_THAT(At({}), Looks(small)) << look;
+    square.SetActive(false);
+  }
+}
+
 TEST_F(Drawing, MaterialsColourWithoutBreakingTheBatch) {
   const std::pair<const char*, Pixel> kCases[] = {
       {"color: '#ff000080'", {128, 0, 127}},

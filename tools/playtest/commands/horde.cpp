@@ -2,6 +2,7 @@
 
 #include "core/catalogue/talent_database.h"
 #include "engine/math/random.h"
+#include "platform/store.h"
 #include "play/combat/base_data.h"
 #include "play/heroes/hero_take_damage.h"
 #include "play/run/game_play_data.h"
@@ -29,13 +30,49 @@ Vec2 Spiral(int i) {
   return Direction(turn * kGoldenAngle) * std::sqrt(turn * kAreaPerEnemy / kPi);
 }
 
+double Mean(const std::vector<double>& values) { return std::reduce(values.begin(), values.end()) / Count(values); }
+
+double Percentile99(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values[values.size() * 99 / 100];
+}
+
 class HordeCommand : public Command {
   std::vector<Argument> Arguments() override {
-    return options.With({{"--enemies", &enemies, "How many chasers are kept alive"}});
+    return options.With({
+        {"--enemies", &enemies, "How many chasers are kept alive"},
+        {"--rounds", &rounds, "Play the same frames this often and keep each one's best time, on a busy machine"},
+    });
   }
 
   Report Run() override {
     Driver game(options.driver);
+    std::vector<double> frameMs = TimeRound(game);
+    for (int round = 1; round < rounds; ++round) {
+      Store::Current().DeleteAll();
+      game.Relaunch();
+      std::ranges::transform(frameMs, TimeRound(game), frameMs.begin(), std::ranges::min);
+    }
+    const double peakRssMb = PeakResidentMb();
+
+    // The first drawing loads the atlas pages.
+    game.Capture();
+    options.Shoot(game, "horde");
+    const Stopwatch drawing;
+    for (int i = 0; i < kDrawings; ++i) game.Capture();
+    return {
+        {"enemies", int64_t{enemies}},
+        {"kills", int64_t{GamePlay_Data::CountEnemiesKilled()}},
+        {"frameMsMean", Mean(frameMs)},
+        {"frameMsP99", Percentile99(frameMs)},
+        {"drawCalls", int64_t{game.drawCalls()}},
+        {"drawMs", drawing.WallMs() / kDrawings},
+        {"drawProcessorMs", drawing.ProcessorMs() / kDrawings},
+        {"peakRssMb", peakRssMb},
+    };
+  }
+
+  std::vector<double> TimeRound(Driver& game) const {
     StartQuietField(game);
     SceneObject& hero = *GamePlay_LoadCharacter::CurrentHero();
     hero.Get<Hero_TakeDamage>()->isUnDead = true;
@@ -48,26 +85,7 @@ class HordeCommand : public Command {
 
     std::vector<double> frameMs;
     for (int frame = 0; frame < kFrames; ++frame) frameMs.push_back(TimeFrame(game, hero));
-    std::ranges::sort(frameMs);
-
-    const double peakRssMb = PeakResidentMb();
-    // The first drawing loads the atlas pages.
-    game.Capture();
-    const Stopwatch drawing;
-    for (int i = 0; i < kDrawings; ++i) game.Capture();
-    const double drawMs = drawing.WallMs() / kDrawings;
-    const double drawProcessorMs = drawing.ProcessorMs() / kDrawings;
-    options.Shoot(game, "horde");
-    return {
-        {"enemies", int64_t{enemies}},
-        {"kills", int64_t{GamePlay_Data::CountEnemiesKilled()}},
-        {"frameMsMean", std::reduce(frameMs.begin(), frameMs.end()) / kFrames},
-        {"frameMsP99", frameMs[kFrames * 99 / 100]},
-        {"drawCalls", int64_t{game.drawCalls()}},
-        {"drawMs", drawMs},
-        {"drawProcessorMs", drawProcessorMs},
-        {"peakRssMb", peakRssMb},
-    };
+    return frameMs;
   }
 
   // Replacing the fallen is part of the frame, as it is the spawner's work in a run.
@@ -82,6 +100,7 @@ class HordeCommand : public Command {
 
   PlayOptions options;
   int enemies = 1000;
+  int rounds = 1;
 };
 
 PLAYTEST_COMMAND(HordeCommand, "horde", "Time the play scene with a crowd round an undying hero");
