@@ -16,8 +16,10 @@ constexpr const char* kStartScene = "Start";
 
 Result<std::unique_ptr<Game>> Game::Open(const std::filesystem::path& dataDir, uint32_t seed) {
   std::error_code error;
-  if (!std::filesystem::exists(Files::AssetDir() / "content/settings.yaml", error)) {
-    return Failure{fmt::format("the game's files are missing from {}", Files::AssetDir().string())};
+  for (const char* needed : {"content/settings.yaml", "atlas/index.txt", "fonts", "audio"}) {
+    if (std::filesystem::exists(Files::AssetDir() / needed, error)) continue;
+    return Failure{
+        fmt::format("the game's files are incomplete: {} is missing from {}", needed, Files::AssetDir().string())};
   }
   auto store = Store::Open(dataDir);
   if (!store) return store.failure();
