@@ -28,3 +28,7 @@ add_custom_target(assets ALL DEPENDS "${ASSET_DIR}/atlas/index.txt")
 
 find_path(ROBOTO_DIR Roboto-Black.ttf PATHS /usr/share/fonts/truetype/roboto/unhinted/RobotoTTF REQUIRED)
 file(COPY "${ROBOTO_DIR}/Roboto-Black.ttf" "${ROBOTO_DIR}/Roboto-Bold.ttf" DESTINATION "${ASSET_DIR}/fonts")
+
+find_path(FLAGS_DIR gb.png PATHS /usr/share/iso-flags-png-320x240 REQUIRED)
+file(GLOB flags "${FLAGS_DIR}/??.png")
+file(COPY ${flags} DESTINATION "${ASSET_DIR}/flags" FOLLOW_SYMLINK_CHAIN)

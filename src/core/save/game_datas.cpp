@@ -5,10 +5,10 @@
 #include "core/events/event_dispatcher.h"
 #include "core/save/json_parse.h"
 #include "core/save/quest_value.h"
+#include "core/save/save_key.h"
 #include "core/save/save_prefs.h"
 #include "core/util/enum_names.h"
 #include "engine/math/numbers.h"
-#include "engine/ui/format.h"
 #include "platform/device.h"
 #include "engine/scene/global.h"
 
@@ -25,20 +25,6 @@ struct Unsaved {
   bool remindUpgradeHero = false;
   GameDatas::NameSource signedInName;
 };
-
-template <class Part>
-FormatArg KeyPart(const Part& part) {
-  if constexpr (std::is_enum_v<Part>) {
-    return EnumName(part);
-  } else {
-    return part;
-  }
-}
-
-template <class... Parts>
-std::string Key(std::string_view pattern, const Parts&... parts) {
-  return Format(pattern, KeyPart(parts)...);
-}
 
 /// The members below `fallback` are placeholders, which cannot be selected.
 template <class Id>
@@ -123,10 +109,10 @@ void GameDatas::SetStageCurrent(int value) {
   SavePrefs::SetInt("StageCurrent", value);
 }
 
-int GameDatas::GetStarStage(int stage) { return SavePrefs::GetInt(Key("StarStage{0}", stage), GameSettings::OpenMap() ? kStarsPerStage : 0); }
+int GameDatas::GetStarStage(int stage) { return SavePrefs::GetInt(SaveKey("StarStage{0}", stage), GameSettings::OpenMap() ? kStarsPerStage : 0); }
 
 void GameDatas::SetStarStage(int stage, int value) {
-  SavePrefs::SetInt(Key("StarStage{0}", stage), value);
+  SavePrefs::SetInt(SaveKey("StarStage{0}", stage), value);
 }
 
 int GameDatas::maxMap() { return static_cast<int>(ResourcesData::GetMapDatabases().size()); }
@@ -142,17 +128,17 @@ int GameDatas::GetStarRequire(int zone) {
   return kStarsOfFirstZones[std::clamp(zone, 1, listed) - 1] + kStarsPerLaterZone * std::max(zone - listed, 0);
 }
 
-bool GameDatas::ClaimedZone(int zone) { return zone == 1 || SavePrefs::GetFlag(Key("ClaimedZone{0}", zone)); }
+bool GameDatas::ClaimedZone(int zone) { return zone == 1 || SavePrefs::GetFlag(SaveKey("ClaimedZone{0}", zone)); }
 
 void GameDatas::ClaimZone(int zone) {
-  SavePrefs::SetFlag(Key("ClaimedZone{0}", zone), true);
+  SavePrefs::SetFlag(SaveKey("ClaimedZone{0}", zone), true);
   EventDispatcher::PostEvent(EventID::ZoneRewardClaimed);
 }
 
-int GameDatas::GetLevelBossFightboss(int level) { return SavePrefs::GetInt(Key("LevelBossFightboss{0}", level), 1); }
+int GameDatas::GetLevelBossFightboss(int level) { return SavePrefs::GetInt(SaveKey("LevelBossFightboss{0}", level), 1); }
 
 void GameDatas::SetLevelBossFightboss(int level, int value) {
-  SavePrefs::SetInt(Key("LevelBossFightboss{0}", level), value);
+  SavePrefs::SetInt(SaveKey("LevelBossFightboss{0}", level), value);
 }
 
 HeroID GameDatas::heroSelected() { return ReadId("HeroSelected", HeroID::hero1); }
@@ -162,38 +148,38 @@ void GameDatas::SetHeroSelected(HeroID value) {
   EventDispatcher::PostEvent(EventID::HeroUsedChanged);
 }
 
-bool GameDatas::IsUnlockedHero(HeroID heroID) { return SavePrefs::GetFlag(Key("UnlockedHero{0}", heroID)); }
+bool GameDatas::IsUnlockedHero(HeroID heroID) { return SavePrefs::GetFlag(SaveKey("UnlockedHero{0}", heroID)); }
 
 void GameDatas::UnlockHero(HeroID heroID) {
-  SavePrefs::SetFlag(Key("UnlockedHero{0}", heroID), true);
+  SavePrefs::SetFlag(SaveKey("UnlockedHero{0}", heroID), true);
   EventDispatcher::PostEvent(EventID::HeroUnlocked, heroID);
 }
 
-int GameDatas::GetRankHero(HeroID heroID) { return SavePrefs::GetInt(Key("RankHero{0}", heroID), 1); }
+int GameDatas::GetRankHero(HeroID heroID) { return SavePrefs::GetInt(SaveKey("RankHero{0}", heroID), 1); }
 
 void GameDatas::SetRankHero(HeroID heroID, int value) {
-  SavePrefs::SetInt(Key("RankHero{0}", heroID), value);
+  SavePrefs::SetInt(SaveKey("RankHero{0}", heroID), value);
   EventDispatcher::PostEvent(EventID::HeroLevelChanged, heroID);
 }
 
-int GameDatas::GetLevelHero(HeroID heroID) { return SavePrefs::GetInt(Key("LevelHero{0}", heroID), 1); }
+int GameDatas::GetLevelHero(HeroID heroID) { return SavePrefs::GetInt(SaveKey("LevelHero{0}", heroID), 1); }
 
 void GameDatas::SetLevelHero(HeroID heroID, int value) {
-  SavePrefs::SetInt(Key("LevelHero{0}", heroID), value);
+  SavePrefs::SetInt(SaveKey("LevelHero{0}", heroID), value);
   EventDispatcher::PostEvent(EventID::HeroLevelChanged, heroID);
 }
 
-int GameDatas::GetLevelSkillHero(HeroID heroID, int skillIndex) { return SavePrefs::GetInt(Key("LevelSkill{1}Hero{0}", heroID, skillIndex)); }
+int GameDatas::GetLevelSkillHero(HeroID heroID, int skillIndex) { return SavePrefs::GetInt(SaveKey("LevelSkill{1}Hero{0}", heroID, skillIndex)); }
 
 void GameDatas::SetLevelSkillHero(HeroID heroID, int skillIndex, int value) {
-  SavePrefs::SetInt(Key("LevelSkill{1}Hero{0}", heroID, skillIndex), value);
+  SavePrefs::SetInt(SaveKey("LevelSkill{1}Hero{0}", heroID, skillIndex), value);
   EventDispatcher::PostEvent(EventID::HeroLevelSkillChanged, value);
 }
 
-std::vector<HeroTeamStruct> GameDatas::GetHeroesTeam(HeroID main) { return JsonParse::FromJson<std::vector<HeroTeamStruct>>(SavePrefs::GetString(Key("HeroesTeam{0}", main))); }
+std::vector<HeroTeamStruct> GameDatas::GetHeroesTeam(HeroID main) { return JsonParse::FromJson<std::vector<HeroTeamStruct>>(SavePrefs::GetString(SaveKey("HeroesTeam{0}", main))); }
 
 void GameDatas::SetHeroesTeam(HeroID main, const std::vector<HeroTeamStruct>& value) {
-  SavePrefs::SetString(Key("HeroesTeam{0}", main), JsonParse::ToJson(value));
+  SavePrefs::SetString(SaveKey("HeroesTeam{0}", main), JsonParse::ToJson(value));
   EventDispatcher::PostEvent(EventID::HeroesTeamChanged);
 }
 
@@ -204,52 +190,52 @@ void GameDatas::SetDroneSelected(DroneID value) {
   EventDispatcher::PostEvent(EventID::DroneUsedChanged);
 }
 
-bool GameDatas::IsUnlockedDrone(DroneID droneID) { return SavePrefs::GetFlag(Key("UnlockedDrone{0}", droneID)); }
+bool GameDatas::IsUnlockedDrone(DroneID droneID) { return SavePrefs::GetFlag(SaveKey("UnlockedDrone{0}", droneID)); }
 
 void GameDatas::UnlockDrone(DroneID droneID) {
-  SavePrefs::SetFlag(Key("UnlockedDrone{0}", droneID), true);
+  SavePrefs::SetFlag(SaveKey("UnlockedDrone{0}", droneID), true);
   EventDispatcher::PostEvent(EventID::DroneUnlocked, droneID);
 }
 
-int GameDatas::GetLevelDrone(DroneID droneID) { return SavePrefs::GetInt(Key("LevelDrone{0}", droneID), 1); }
+int GameDatas::GetLevelDrone(DroneID droneID) { return SavePrefs::GetInt(SaveKey("LevelDrone{0}", droneID), 1); }
 
 void GameDatas::SetLevelDrone(DroneID droneID, int value) {
-  SavePrefs::SetInt(Key("LevelDrone{0}", droneID), value);
+  SavePrefs::SetInt(SaveKey("LevelDrone{0}", droneID), value);
   EventDispatcher::PostEvent(EventID::DroneLevelChanged, droneID);
 }
 
-int GameDatas::GetLevelVehicle(VehicleID vehicleID) { return SavePrefs::GetInt(Key("LevelVehicle{0}", vehicleID), 1); }
+int GameDatas::GetLevelVehicle(VehicleID vehicleID) { return SavePrefs::GetInt(SaveKey("LevelVehicle{0}", vehicleID), 1); }
 
 void GameDatas::SetLevelVehicle(VehicleID vehicleID, int value) {
-  SavePrefs::SetInt(Key("LevelVehicle{0}", vehicleID), value);
+  SavePrefs::SetInt(SaveKey("LevelVehicle{0}", vehicleID), value);
   EventDispatcher::PostEvent(EventID::VehicleLevelChanged, vehicleID);
 }
 
-std::vector<std::string> GameDatas::GetEquipments(EquipmentID equipmentID) { return JsonParse::FromJson<std::vector<std::string>>(SavePrefs::GetString(Key("ListEquipment{0}", equipmentID))); }
+std::vector<std::string> GameDatas::GetEquipments(EquipmentID equipmentID) { return JsonParse::FromJson<std::vector<std::string>>(SavePrefs::GetString(SaveKey("ListEquipment{0}", equipmentID))); }
 
 void GameDatas::SetEquipments(EquipmentID equipmentID, const std::vector<std::string>& value) {
-  SavePrefs::SetString(Key("ListEquipment{0}", equipmentID), JsonParse::ToJson(value));
+  SavePrefs::SetString(SaveKey("ListEquipment{0}", equipmentID), JsonParse::ToJson(value));
   EventDispatcher::PostEvent(EventID::ListEquipmentChanged, equipmentID);
 }
 
-int GameDatas::GetRankEquipment(EquipmentID equipmentID, const std::string& id) { return SavePrefs::GetInt(Key("RankEquipment{0}{1}", equipmentID, id), 1); }
+int GameDatas::GetRankEquipment(EquipmentID equipmentID, const std::string& id) { return SavePrefs::GetInt(SaveKey("RankEquipment{0}{1}", equipmentID, id), 1); }
 
 void GameDatas::SetRankEquipment(EquipmentID equipmentID, const std::string& id, int value) {
-  SavePrefs::SetInt(Key("RankEquipment{0}{1}", equipmentID, id), value);
+  SavePrefs::SetInt(SaveKey("RankEquipment{0}{1}", equipmentID, id), value);
   EventDispatcher::PostEvent(EventID::EquipmentChanged, EquipmentKey(equipmentID, id));
 }
 
-int GameDatas::GetLevelEquipment(EquipmentID equipmentID, const std::string& id) { return SavePrefs::GetInt(Key("LevelEquipment{0}{1}", equipmentID, id), 1); }
+int GameDatas::GetLevelEquipment(EquipmentID equipmentID, const std::string& id) { return SavePrefs::GetInt(SaveKey("LevelEquipment{0}{1}", equipmentID, id), 1); }
 
 void GameDatas::SetLevelEquipment(EquipmentID equipmentID, const std::string& id, int value) {
-  SavePrefs::SetInt(Key("LevelEquipment{0}{1}", equipmentID, id), value);
+  SavePrefs::SetInt(SaveKey("LevelEquipment{0}{1}", equipmentID, id), value);
   EventDispatcher::PostEvent(EventID::EquipmentChanged, EquipmentKey(equipmentID, id));
 }
 
-int GameDatas::GetUsedEquipment(EquipmentID equipmentID, const std::string& id) { return SavePrefs::GetInt(Key("UsedEquipment{0}{1}", equipmentID, id), kNoSlot); }
+int GameDatas::GetUsedEquipment(EquipmentID equipmentID, const std::string& id) { return SavePrefs::GetInt(SaveKey("UsedEquipment{0}{1}", equipmentID, id), kNoSlot); }
 
 void GameDatas::SetUsedEquipment(EquipmentID equipmentID, const std::string& id, int value) {
-  SavePrefs::SetInt(Key("UsedEquipment{0}{1}", equipmentID, id), value);
+  SavePrefs::SetInt(SaveKey("UsedEquipment{0}{1}", equipmentID, id), value);
   EventDispatcher::PostEvent(EventID::EquipmentChanged, EquipmentKey(equipmentID, id));
 }
 
@@ -274,10 +260,10 @@ void GameDatas::SetLevelSpecialUpgrade(int value) {
   EventDispatcher::PostEvent(EventID::LevelSpecialUpgrade);
 }
 
-int GameDatas::GetLevelGeneralUpgrade(GeneralUpgradeID upgradeID) { return SavePrefs::GetInt(Key("LevelGeneralUpgrade{0}", upgradeID)); }
+int GameDatas::GetLevelGeneralUpgrade(GeneralUpgradeID upgradeID) { return SavePrefs::GetInt(SaveKey("LevelGeneralUpgrade{0}", upgradeID)); }
 
 void GameDatas::SetLevelGeneralUpgrade(GeneralUpgradeID upgradeID, int value) {
-  SavePrefs::SetInt(Key("LevelGeneralUpgrade{0}", upgradeID), value);
+  SavePrefs::SetInt(SaveKey("LevelGeneralUpgrade{0}", upgradeID), value);
 }
 
 int GameDatas::Graphic() { return SavePrefs::GetInt("Graphic", kGraphicHigh); }
@@ -312,16 +298,16 @@ void GameDatas::SetCountReborn(int value) {
   SavePrefs::SetInt("CountReborn", value);
 }
 
-bool GameDatas::GetFirstAppear(TalentID talentID) { return SavePrefs::GetFlag(Key("FirstAppear{0}", talentID)); }
+bool GameDatas::GetFirstAppear(TalentID talentID) { return SavePrefs::GetFlag(SaveKey("FirstAppear{0}", talentID)); }
 
 void GameDatas::SetFirstAppear(TalentID talentID, bool value) {
-  SavePrefs::SetFlag(Key("FirstAppear{0}", talentID), value);
+  SavePrefs::SetFlag(SaveKey("FirstAppear{0}", talentID), value);
 }
 
-bool GameDatas::IsClearTutorial(TutorialID tutorialID) { return SavePrefs::GetFlag(Key("ClearTutorial{0}", tutorialID)); }
+bool GameDatas::IsClearTutorial(TutorialID tutorialID) { return SavePrefs::GetFlag(SaveKey("ClearTutorial{0}", tutorialID)); }
 
 void GameDatas::ClearTutorial(TutorialID tutorialID) {
-  SavePrefs::SetFlag(Key("ClearTutorial{0}", tutorialID), true);
+  SavePrefs::SetFlag(SaveKey("ClearTutorial{0}", tutorialID), true);
 }
 
 bool GameDatas::rateOnStore() { return SavePrefs::GetFlag("RateOnStore"); }
@@ -330,10 +316,10 @@ void GameDatas::SetRateOnStore(bool value) {
   SavePrefs::SetFlag("RateOnStore", value);
 }
 
-int GameDatas::GetCountPopBoard(BoardID boardID) { return SavePrefs::GetInt(Key("CountPopBoard{0}", boardID)); }
+int GameDatas::GetCountPopBoard(BoardID boardID) { return SavePrefs::GetInt(SaveKey("CountPopBoard{0}", boardID)); }
 
 void GameDatas::SetCountPopBoard(BoardID boardID, int value) {
-  SavePrefs::SetInt(Key("CountPopBoard{0}", boardID), value);
+  SavePrefs::SetInt(SaveKey("CountPopBoard{0}", boardID), value);
   EventDispatcher::PostEvent(EventID::CountPopBoardChanged);
 }
 
@@ -376,10 +362,10 @@ void GameDatas::SetTimePopRate(DateTime value) {
   SetTimeSave("TimePopRate", value);
 }
 
-DateTime GameDatas::GetTimePopBoard(BoardID boardID) { return GetTimeSave(Key("TimePopBoard{0}", boardID)); }
+DateTime GameDatas::GetTimePopBoard(BoardID boardID) { return GetTimeSave(SaveKey("TimePopBoard{0}", boardID)); }
 
 void GameDatas::SetTimePopBoard(BoardID boardID, DateTime value) {
-  SetTimeSave(Key("TimePopBoard{0}", boardID), value);
+  SetTimeSave(SaveKey("TimePopBoard{0}", boardID), value);
 }
 
 DateTime GameDatas::GetTimeSave(std::string_view key) { return JsonParse::FromJson<DateTime>(SavePrefs::GetString(key)); }

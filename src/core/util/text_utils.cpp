@@ -1,6 +1,11 @@
 #include "core/util/text_utils.h"
 
+#include "core/language/language_manager.h"
 #include "engine/math/numbers.h"
+
+std::string tf::Captioned(std::string_view key, const FormatArg& value) {
+  return Format("{0}: {1}", LanguageManager::GetText(key), value);
+}
 
 namespace tf::GameExtension {
 namespace {

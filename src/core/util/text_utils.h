@@ -18,6 +18,8 @@ inline constexpr std::string_view rangeColor = "f07200";
 inline constexpr std::string_view percentageColor = "9a000e";
 inline constexpr std::string_view speedColor = "0093FF";
 inline constexpr std::string_view countColor = "15878e";
+/// For a figure on a dark panel.
+inline constexpr std::string_view highlight = "FFEB04FF";
 }  // namespace TextColor
 
 /// Tags that put a picture into a line of text.
@@ -29,6 +31,9 @@ inline constexpr std::string_view gold = "<sprite name=gold_icon>";
 inline constexpr std::string_view person = "<sprite name=person_icon>";
 inline constexpr std::string_view up = "<sprite name=up_icon>";
 }  // namespace TextIcon
+
+/// "Caption: value", with the caption of that language key.
+std::string Captioned(std::string_view key, const FormatArg& value);
 
 namespace GameExtension {
 

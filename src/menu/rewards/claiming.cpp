@@ -7,8 +7,12 @@
 namespace tf {
 
 void ClaimGifts(const Gifts& gifts, SceneObject& from) {
+  UseGifts(gifts);
+  PopCurrencies(gifts, from);
+}
+
+void PopCurrencies(const Gifts& gifts, SceneObject& from) {
   for (const auto& gift : gifts) {
-    gift->Use();
     if (dynamic_cast<const GemGift*>(gift.get())) EffectManager::GemPop(&from);
     if (dynamic_cast<const GoldGift*>(gift.get())) EffectManager::GoldPop(&from);
   }

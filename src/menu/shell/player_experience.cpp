@@ -2,9 +2,8 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/events/event_id.h"
-#include "core/save/game_datas.h"
 #include "engine/content/register.h"
-#include "engine/math/numbers.h"
+#include "online/profile/profile.h"
 
 namespace tf {
 
@@ -17,11 +16,11 @@ void PlayerExperience::OnStart() {
 }
 
 void PlayerExperience::Setup() {
-  const int level = GameDatas::playerLevel();
-  levelText->text = std::to_string(level);
-  expBar->fillAmount = static_cast<float>(GameDatas::playerExp()) /
-                       static_cast<float>(GameDatas::GetPlayerExpForLevel(SaturatedSum(level, 1)));
-  playerNameText->text = GameDatas::playerName();
+  const Profile mine = Profile::GetMine();
+  levelText->text = std::to_string(mine.level);
+  expBar->fillAmount = mine.expRatio;
+  playerNameText->text = mine.playerName;
+  flag->Setup(mine.national);
 }
 
 }  // namespace tf

@@ -1,9 +1,8 @@
 #include "online/remote_config/remote_configs.h"
 
-#include <charconv>
-
 #include "core/events/named_event_dispatcher.h"
 #include "core/util/enum_names.h"
+#include "core/util/parse_number.h"
 #include "engine/content/register.h"
 #include "online/kits/service_kits.h"
 #include "platform/store.h"
@@ -19,13 +18,12 @@ RemoteConfigKit& Kit() { return *ServiceKits::Current().remoteConfig; }
 template <class Number>
 bool ReadWholeNumber(const std::string& key, Number& number) {
   const std::string text = Kit().GetText(key);
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) {
+  const std::optional<int> value = ParseNumber<int>(text);
+  if (!value) {
     Log::Error("The remote value {} is '{}', which is no whole number.", key, text);
     return false;
   }
-  number = static_cast<Number>(value);
+  number = static_cast<Number>(*value);
   return true;
 }
 

@@ -24,10 +24,6 @@ int NeedAt(int level) { return std::max(1, GameDatas::GetPlayerExpForLevel(Satur
 
 void GoHome() { LoadingManager::LoadScene(kMenuScene); }
 
-std::string Captioned(std::string_view key, const FormatArg& value) {
-  return Format("{0}: {1}", LanguageManager::GetText(key), value);
-}
-
 }  // namespace
 
 REGISTER(ResultBoard, BoardVictory, BoardDefeat, SummaryBoard, BoardSummaryEndless, BoardSummaryArena);

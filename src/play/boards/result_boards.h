@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/catalogue/gift.h"
+#include "online/arena/arena.h"
 #include "platform/clock.h"
 #include "play/boards/run_board.h"
 
@@ -108,6 +109,9 @@ class BoardSummaryEndless : public SummaryBoard {
 };
 
 class BoardSummaryArena : public SummaryBoard {
+ public:
+  void Setup(const ArenaRun& data) { SummaryBoard::Setup(data.goldCollected, data.countKilled, data.time); }
+
   DESCRIBE(BoardSummaryArena, SummaryBoard)
 };
 

@@ -8,6 +8,8 @@
 #include "core/save/quest_value.h"
 #include "core/scenes/loading_manager.h"
 #include "online/analytics/game_analytics.h"
+#include "online/arena/arena_api.h"
+#include "online/leaderboards/general_leaderboard.h"
 #include "play/boards/result_boards.h"
 #include "play/run/game_play_controller.h"
 #include "play/run/game_play_data.h"
@@ -96,13 +98,21 @@ void EndBossFight(bool victory, int level) {
 }
 
 void EndArena() {
-  Show<BoardSummaryArena>("BoardSummaryArena", BankGold(), GamePlay_Data::CountEnemiesKilled(),
-                          GamePlay_Data::TimeGame());
+  ArenaRun run = ArenaRun::GetMine();
+  run.droneSelected = GameSetup::Current().droneSelected();
+  run.time = GamePlay_Data::TimeGame();
+  run.countKilled = static_cast<int>(GamePlay_Data::CountEnemiesKilled());
+  run.goldCollected = BankGold();
+  const auto sumUp = [run](bool) { Show<BoardSummaryArena>("BoardSummaryArena", run); };
+  ArenaAPI::PostData(run, {GamePlay_Controller::Instance.Get(), sumUp});
 }
 
 void EndEndless() {
-  Show<BoardSummaryEndless>("BoardSummaryEndless", BankGold(), GamePlay_Data::CountEnemiesKilled(),
-                            GamePlay_Data::TimeGame());
+  const int gold = BankGold();
+  const int64_t killed = GamePlay_Data::CountEnemiesKilled();
+  const TimeSpan time = GamePlay_Data::TimeGame();
+  GeneralLeaderboardAPI::PostValues(GeneralLeaderboardName::endLess, EndlessValue::killed, {{EndlessValue::killed, killed}, {EndlessValue::timePlayed, time}});
+  Show<BoardSummaryEndless>("BoardSummaryEndless", gold, killed, time);
 }
 
 }  // namespace

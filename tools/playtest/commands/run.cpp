@@ -57,7 +57,7 @@ class RunCommand : public Command {
   int stage = 1;
   Choice<GameLevel> level{GameLevel::normal};
   Choice<HeroID> hero{HeroID::hero1};
-  Choice<Profile> profile{Profile::fresh};
+  Choice<SaveProfile> profile{SaveProfile::fresh};
   Choice<PlayerKind> player{PlayerKind::bot};
   int maxSeconds = 1800;
 };

@@ -98,6 +98,13 @@ SCENARIO("boards/endless") {
   ShootAfter(game, 0.5F);
 }
 
+SCENARIO("boards/arena") {
+  StartQuietField(game, {.gameMode = GameMode::arena});
+  const ArenaRun run{.time = TimeSpan::FromSeconds(611), .countKilled = 4120, .goldCollected = 980};
+  Run().OpenBoardAs<BoardSummaryArena>("BoardSummaryArena")->Setup(run);
+  ShootAfter(game, 0.5F);
+}
+
 SCENARIO("tutorial/first-stage") {
   StartQuietField(game, {.stageSelected = 1});
   game.WaitFor("BoardHeroTalking");

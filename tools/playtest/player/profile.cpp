@@ -93,9 +93,9 @@ void WriteMax(HeroID heroID) {
 
 }  // namespace
 
-void WriteProfile(Profile profile, HeroID hero) {
-  if (profile == Profile::mid) WriteMid(hero);
-  if (profile == Profile::max) WriteMax(hero);
+void WriteProfile(SaveProfile profile, HeroID hero) {
+  if (profile == SaveProfile::mid) WriteMid(hero);
+  if (profile == SaveProfile::max) WriteMax(hero);
   if (hero == GameDatas::heroSelected()) return;
   GameDatas::UnlockHero(hero);
   GameDatas::SetHeroSelected(hero);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/save/country_code.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/callback.h"
+
+namespace tf {
+
+/// The countries' flags, fetched from the settings' `flagUrl` and kept in the data folder for good.
+class NationalAPI {
+ public:
+  static Sprite GetIconDefault();
+  /// Answers at once for a kept flag or no country, and with the default flag when no usable picture can be had.
+  static void GetIcon(CountryCode countryCode, const Callback<void(const Sprite&)>& callback);
+};
+
+}  // namespace tf
