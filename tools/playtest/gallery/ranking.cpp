@@ -36,7 +36,7 @@ SCENARIO("ranking/profile") {
   game.Tap("BoardProfile/Country");
   Settle(game, "countries");
   game.Tap("PopupNational/Close");
-  game.Tap("ButtonBackup");
+  game.Tap("BoardProfile/Backup");
   Settle(game, "backup");
 }
 
