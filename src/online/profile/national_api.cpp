@@ -13,7 +13,7 @@ constexpr std::string_view kCacheFolder = "NationalIcon";
 
 std::string FileUrl(const std::filesystem::path& path) {
   std::string url = "file://";
-  for (const unsigned char letter : std::filesystem::absolute(path).native()) {
+  for (const unsigned char letter : std::filesystem::absolute(path).string()) {
     url += std::isalnum(letter) || letter == '/' ? std::string(1, letter) : fmt::format("%{:02X}", letter);
   }
   return url;
