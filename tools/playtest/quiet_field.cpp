@@ -3,11 +3,14 @@
 #include "core/pools/pooling_manager.h"
 #include "core/scenes/loading_manager.h"
 #include "play/combat/base_data.h"
+#include "play/combat/knot.h"
 #include "play/combat/object_init.h"
+#include "play/companions/vehicles/vehicle_spawner.h"
 #include "play/heroes/hero_motor.h"
 #include "play/items/item_box.h"
 #include "play/run/game_play_load_character.h"
 #include "play/run/game_play_spawn_enemies.h"
+#include "play/run/side_spawners.h"
 
 namespace tf {
 
@@ -18,6 +21,8 @@ void StartQuietField(Driver& game, const GameSetup& setup) {
   // Whatever brings things onto the field lives on or beneath the spawner's object.
   GamePlay_SpawnEnemies& spawner = *GamePlay_SpawnEnemies::Instance;
   for (Component* part : spawner.Object().GetAllInChildren<Component>()) part->StopRoutines();
+  for (Component* group : World::FindAll<EnemyDirectionSpawner>()) group->Object().SetActive(false);
+  VehicleSpawner::Instance->Init();
   spawner.bossAction = false;
   spawner.bossWarning->SetActive(false);
   for (ItemBox* box : World::FindAll<ItemBox>()) box->Object().SetActive(false);
@@ -25,6 +30,7 @@ void StartQuietField(Driver& game, const GameSetup& setup) {
   SceneObject& hero = *GamePlay_LoadCharacter::CurrentHero();
   hero.Get<Hero_Motor>()->moveToCenter = false;
   hero.SetPosition({});
+  hero.Get<Knot_Head>()->ResetPath();
   game.Step();
 }
 

@@ -19,6 +19,8 @@ struct GameSetup {
   /// The hero on trial in that mode, otherwise the player's.
   HeroID heroSelected() const;
   DroneID droneSelected() const;
+  /// The first stage of the campaign, at any difficulty.
+  bool isFirstStage() const { return gameMode == GameMode::normal && stageSelected == 1; }
 };
 
 }  // namespace tf

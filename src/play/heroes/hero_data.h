@@ -5,6 +5,7 @@
 #include "core/catalogue/hero_database.h"
 #include "platform/log.h"
 #include "play/combat/base_data.h"
+#include "play/combat/stats_as.h"
 
 namespace tf {
 
@@ -17,13 +18,10 @@ class Hero_Data : public Base_Data {
 
   const HeroData& currentData() const { return *stats; }
 
-  /// The stats as one hero's own class. A template paired with another hero's record logs an error and reads zeros.
+  /// The stats as one hero's own class.
   template <std::derived_from<HeroData> Stats>
   const Stats& StatsAs() const {
-    if (const auto* own = dynamic_cast<const Stats*>(stats.get())) return *own;
-    Log::Error("{} has the record of another hero", Object().Path());
-    static const Stats kNone;
-    return kNone;
+    return tf::StatsAs<Stats>(*stats, *this);
   }
 
   void OnObjectInited() override;

@@ -1,8 +1,8 @@
 #include "play/hud/active_skill.h"
 
-#include "core/notices/game_layout.h"
 #include "core/catalogue/game_setup.h"
 #include "core/language/language_manager.h"
+#include "core/notices/game_layout.h"
 #include "engine/content/register.h"
 #include "engine/ui/format.h"
 
@@ -14,7 +14,7 @@ void ActiveSkill::Select() {
   if (!active) return Coming(StageOpen);
   if (Quantity() <= 0) return;
   SetQuantity(Quantity() - 1);
-  onUse(SkillActiveType);
+  SkillActiveManager::Instance->UseSkill(SkillActiveType);
 }
 
 void ActiveSkill::OnStart() {
@@ -25,6 +25,8 @@ void ActiveSkill::OnStart() {
   if (active) Arm(1, timeLoad);
 }
 
-void ActiveSkill::Coming(int stage) { GameLayout::ShowToastText(Format(LanguageManager::GetText("notice_requireUnlockArena"), stage + 1)); }
+void ActiveSkill::Coming(int stage) {
+  GameLayout::ShowToastText(Format(LanguageManager::GetText("notice_requireUnlockArena"), stage + 1));
+}
 
 }  // namespace tf

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "play/hud/skill_button.h"
+#include "play/run/skill_active_manager.h"
 
 namespace tf {
-
-BOOST_DEFINE_ENUM_CLASS(SkillActiveType, AirBomb, Ice, Hehe)
 
 /// The button of a skill that later stages unlock. It holds one charge.
 class ActiveSkill : public SkillButton {
@@ -16,9 +15,6 @@ class ActiveSkill : public SkillButton {
   /// Shown while it is locked or spent.
   Ref<SceneObject> GrayIcon;
   Ref<SceneObject> lockIcon;
-
-  /// Raised by a press that spends the charge.
-  Event<tf::SkillActiveType> onUse;
 
   void Select();
 

@@ -4,14 +4,18 @@
 #include "core/catalogue/game_setup.h"
 #include "core/catalogue/hero_database.h"
 #include "core/catalogue/resources_data.h"
+#include "core/pools/pooling_manager.h"
 #include "engine/content/register.h"
+#include "platform/log.h"
 #include "play/combat/object_init.h"
+#include "play/companions/drones/drone_skill.h"
+#include "play/companions/vehicles/vehicle_charge.h"
+#include "play/companions/vehicles/vehicle_spawner.h"
 #include "play/heroes/hero_data.h"
 #include "play/heroes/hero_motor.h"
 #include "play/heroes/hero_skill.h"
 #include "play/hud/skill_loader.h"
 #include "play/run/game_play_data.h"
-#include "platform/log.h"
 
 namespace tf {
 namespace {
@@ -37,6 +41,15 @@ void GamePlay_LoadCharacter::OnWake() {
   LoadDrone();
 }
 
+void GamePlay_LoadCharacter::OnStart() {
+  if (!GameSetup::Current().isFirstStage()) return;
+  for (const Template& source : vehiclesSource) {
+    auto* vehicle = PoolingManager::GetObjectPooled<Vehicle_Charge>(source, currentHero->Position());
+    vehicle->Init();
+    vehicle->ForceUse(*currentHero->Get<Knot_Head>());
+  }
+}
+
 void GamePlay_LoadCharacter::LoadHero(HeroID heroID) {
   SceneObject* old = currentHero;
   if (old) old->SetActive(false);
@@ -45,6 +58,7 @@ void GamePlay_LoadCharacter::LoadHero(HeroID heroID) {
   currentHero->Get<Hero_Data>()->database = &record;
   currentHero->Get<ObjectInit>()->InitObject();
   currentHero->Get<Hero_Motor>()->moveToCenter = !old;
+  for (const Knot_Body* link : GamePlay_Data::KnotBodys()) currentHero->Get<Knot_Head>()->AddKnot(link->Object());
   WireHeroSkill(record);
 }
 
@@ -57,12 +71,27 @@ void GamePlay_LoadCharacter::WireHeroSkill(const HeroDatabase& record) {
 }
 
 void GamePlay_LoadCharacter::LoadDrone() {
-  droneSkillHint->SetActive(!currentDrone);
-  droneSkillLoader->Object().SetActive(currentDrone);
+  const DroneDatabase* record = ResourcesData::GetDroneDatabase(GameSetup::Current().droneSelected());
+  const bool hasDrone = record && !record->commingSoon();
+  droneSkillHint->SetActive(!hasDrone);
+  droneSkillLoader->Object().SetActive(hasDrone);
+  if (!hasDrone) return;
+
+  currentDrone = record->source.Instantiate(currentHero->Position());
+  currentDrone->Get<Drone_FollowHero>()->SetFollow(currentHero);
+  auto& data = *currentDrone->Get<Drone_Data>();
+  data.database = record;
+  currentDrone->Get<ObjectInit>()->InitObject();
+
+  droneSkillLoader->onAction = {currentDrone->Get<Drone_Skill>(), &Drone_Skill::Action};
+  droneSkillLoader->condition = {this, [this] { return IsAlive(currentHero) && IsAlive(currentDrone); }};
+  droneSkillLoader->Setup(record->iconSkill, data.currentData().maxSkill, data.currentData().timeLoadSkill);
 }
 
 Routine GamePlay_LoadCharacter::IEChangeHero(HeroID heroID) {
   LoadHero(heroID);
+  if (currentDrone) currentDrone->Get<Drone_FollowHero>()->SetFollow(currentHero);
+  VehicleSpawner::Instance->Init();
   co_await EndOfFrame();
   GamePlay_Data::ReloadTalents();
 }

@@ -18,6 +18,8 @@ class GamePlay_LoadCharacter : public Component {
   Ref<SkillLoader> droneSkillLoader;
   /// Stands in for the drone's button when there is no drone.
   Ref<SceneObject> droneSkillHint;
+  /// The vehicles that the first stage starts with.
+  std::vector<Template> vehiclesSource;
 
   /// A revival replaces the hero, so ask each time.
   SceneObject* hero() const { return currentHero; }
@@ -26,11 +28,13 @@ class GamePlay_LoadCharacter : public Component {
   /// None when the player has no drone.
   SceneObject* drone() const { return currentDrone; }
 
-  /// Puts a fresh hero where the old one stands. It takes over the talents at the frame's end.
+  /// Puts a fresh hero where the old one stands. It takes over the drone and the vehicles, and the talents at the
+  /// frame's end.
   void ChangeHero(HeroID heroID) { Run(IEChangeHero(heroID)); }
 
  private:
   void OnWake() override;
+  void OnStart() override;
   void LoadHero(HeroID heroID);
   void WireHeroSkill(const HeroDatabase& record);
   void LoadDrone();
@@ -39,7 +43,7 @@ class GamePlay_LoadCharacter : public Component {
   Ref<SceneObject> currentHero;
   Ref<SceneObject> currentDrone;
 
-  DESCRIBE(GamePlay_LoadCharacter, Component, heroSkillLoader, droneSkillLoader, droneSkillHint)
+  DESCRIBE(GamePlay_LoadCharacter, Component, heroSkillLoader, droneSkillLoader, droneSkillHint, vehiclesSource)
 };
 
 }  // namespace tf

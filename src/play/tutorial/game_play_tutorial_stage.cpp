@@ -50,8 +50,7 @@ void GamePlayTutorial_Stage::OnWake() {
 }
 
 void GamePlayTutorial_Stage::OnStart() {
-  const GameSetup& setup = GameSetup::Current();
-  if (setup.stageSelected != 1 || setup.gameMode != GameMode::normal) return;
+  if (!GameSetup::Current().isFirstStage()) return;
   Run(IEMovementLesson());
   skillLesson = Run(IESkillLesson());
   Run(IETalentLesson());

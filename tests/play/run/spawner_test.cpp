@@ -21,7 +21,8 @@ class Spawner : public PlayTest {
   Spawner() {
     table.maxEnemies = 3;
     table.sourcesWaves = {{{{beetle}}}};
-    table.bosses = {Template::Load("bosses/boss1")};
+    // One that summons nothing: the gems of its minions would bring up the talent board.
+    table.bosses = {Template::Load("bosses/prism")};
     fight.dataSpawn = &table;
     ResourcesData& catalogue = ResourcesData::Instance();
     catalogue.dataSpawnEnemies.assign(2, &table);
