@@ -12,7 +12,7 @@ RANKS = {"platform": 0, "engine": 1, "core": 2, "online": 3, "play": 4, "menu": 
 
 # The start of a library's header names, and the files that may include it.
 LIBRARY_HOMES = {
-    ("SDL", "GLES", "sqlite3", "curl/", "vorbis/"): r"platform/.*\.cpp",
+    ("SDL", "GLES", "sqlite3", "curl/", "vorbis/", "png", "jpeglib", "zstd"): r"platform/.*\.cpp",
     ("box2d/",): r"engine/physics/.*",
     ("yaml-cpp/",): r"engine/content/.*",
     ("nlohmann/json.hpp",): r".*\.cpp",

@@ -24,7 +24,7 @@ class SoakCommand : public Command {
 
   Report Run() override {
     Driver game(options.driver);
-    WriteProfile(Profile::max);
+    WriteProfile(SaveProfile::max);
     GameSetup::Current().gameMode = GameMode::endless;
     game.StartAt(std::string(kPlayScene));
     GamePlay_LoadCharacter::CurrentHero()->Get<Hero_TakeDamage>()->isUnDead = true;
@@ -38,10 +38,8 @@ class SoakCommand : public Command {
     };
     const RunSummary run = player.Play(minutes * kSecondsPerMinute);
     return {
-        {"seconds", int64_t{run.seconds}},
-        {"kills", int64_t{run.kills}},
-        {"peakEnemies", int64_t{run.peakEnemies}},
-        {"rssMbEveryFiveMinutes", Listed(readings)},
+        {"seconds", int64_t{run.seconds}},         {"kills", int64_t{run.kills}},
+        {"peakEnemies", int64_t{run.peakEnemies}}, {"rssMbEveryFiveMinutes", Listed(readings)},
         {"peakRssMb", PeakResidentMb()},
     };
   }
@@ -60,7 +58,7 @@ class SwitchesCommand : public Command {
 
   Report Run() override {
     Driver game(options.driver);
-    WriteProfile(Profile::max);
+    WriteProfile(SaveProfile::max);
     GameSetup::Current().stageSelected = 2;
     game.Start();
     if (draw) game.Capture();

@@ -33,7 +33,7 @@ class MonkeyCommand : public Command {
 
   PlayOptions options;
   int frames = 100'000;
-  Choice<Profile> profile{Profile::fresh};
+  Choice<SaveProfile> profile{SaveProfile::fresh};
 };
 
 PLAYTEST_COMMAND(MonkeyCommand, "monkey", "Tap, drag and type at random through all scenes, up to the first error");
