@@ -10,6 +10,7 @@
 #include "play/projectiles/bullet.h"
 #include "play/projectiles/growing_shot.h"
 #include "support/play_test.h"
+#include "play/projectiles/strike.h"
 
 namespace tf {
 namespace {
@@ -30,6 +31,7 @@ class Witness : public Component, public IDamageable {
   }
 
   void TakeDamage(Damager damager) override { all.push_back(damager); }
+  void Forget() { all.clear(); }
   /// The plain damage of each hit from a dealer on that object of the hero.
   std::vector<float> From(std::string_view dealer) const {
     std::vector<float> damages;
@@ -58,6 +60,7 @@ class HeroAttacksTest : public PlayTest {
 
 struct Kit {
   HeroID hero;
+  TalentID attackTalent;
   TalentID talent;
   /// The objects that deal the hero talent's hits and the skill's.
   const char* talentDealer;
@@ -95,15 +98,35 @@ TEST_P(EveryHeroTest, HitsWithItsAttackAtOnceWithItsTalentOnceTakenAndWithItsSki
   EXPECT_LE(hitsFrom(kit.skillDealer), after + (kit.hero == HeroID::hero1 ? 3 : 0));
 }
 
+TEST_P(EveryHeroTest, ItsAttackDealsACrowdMoreWithItsTalentAndFarMoreAtTheTopLevel) {
+  StartAs(GetParam().hero);
+  std::vector<Witness*> crowd;
+  for (int i = 0; i < 150; ++i) crowd.push_back(&Witness::At(Direction(137.5F * i) * std::sqrt(1 + i * 0.3F)));
+  const auto dealtAt = [&](int level) {
+    Take(GetParam().attackTalent, level - TalentLevel(GetParam().attackTalent));
+    for (Witness* one : crowd) one->Forget();
+    StepSeconds(6);
+    float sum = 0;
+    for (const Witness* one : crowd) {
+      for (const float damage : one->From("attack")) sum += damage;
+    }
+    return sum;
+  };
+  const float untrained = dealtAt(0);
+  const float first = dealtAt(1);
+  EXPECT_GT(first, 1.1F * untrained);
+  EXPECT_GT(dealtAt(kMaxTalentLevel), 1.5F * first);
+}
+
 INSTANTIATE_TEST_SUITE_P(Heroes, EveryHeroTest,
-                         testing::Values(Kit{HeroID::hero1, TalentID::superCannon, "rockets", "attack", true},
-                                         Kit{HeroID::hero2, TalentID::circleLightning, "rings", "hero", true},
-                                         Kit{HeroID::hero3, TalentID::drillSawber, "auger", "hero", false},
-                                         Kit{HeroID::hero4, TalentID::bladeUltimate, "blades", "hero", true},
-                                         Kit{HeroID::hero5, TalentID::kanikaLaserVortex, "vortex", "spokes", true},
-                                         Kit{HeroID::hero6, TalentID::bulletRain, "barrage", "hero", true},
-                                         Kit{HeroID::hero7, TalentID::burnFiden, "strikes", "hero", false},
-                                         Kit{HeroID::hero8, TalentID::groveTurrent, "garden", "hero", true}),
+                         testing::Values(Kit{HeroID::hero1, TalentID::raphenAttack, TalentID::superCannon, "rockets", "attack", true},
+                                         Kit{HeroID::hero2, TalentID::hadadAttack, TalentID::circleLightning, "rings", "hero", true},
+                                         Kit{HeroID::hero3, TalentID::sawberAttack, TalentID::drillSawber, "auger", "hero", false},
+                                         Kit{HeroID::hero4, TalentID::andorAttack, TalentID::bladeUltimate, "blades", "hero", true},
+                                         Kit{HeroID::hero5, TalentID::kanikaAttack, TalentID::kanikaLaserVortex, "vortex", "spokes", true},
+                                         Kit{HeroID::hero6, TalentID::woodieAttack, TalentID::bulletRain, "barrage", "hero", true},
+                                         Kit{HeroID::hero7, TalentID::fidenAttack, TalentID::burnFiden, "strikes", "hero", false},
+                                         Kit{HeroID::hero8, TalentID::groveAttack, TalentID::groveTurrent, "garden", "hero", true}),
                          [](const auto& info) { return std::string(EnumName(info.param.hero)); });
 
 TEST_F(HeroAttacksTest, RaphenTurnsToTheNearestInRangeBeforeHeShootsAndHisTalentAddsArrows) {
@@ -122,6 +145,21 @@ TEST_F(HeroAttacksTest, RaphenTurnsToTheNearestInRangeBeforeHeShootsAndHisTalent
   EXPECT_THAT(behind.From("attack"), SizeIs(4));
   EXPECT_THAT(far.From("attack"), IsEmpty());
   EXPECT_THAT(outside.From("attack"), IsEmpty());
+}
+
+TEST_F(HeroAttacksTest, TheEnergyCubeSpeedsASwingUpWithItsCooldown) {
+  StartAs(HeroID::hero8);
+  const auto framesOfASwing = [&] {
+    const Skeleton& turret = *Hero().Find("tank/attack")->GetInChildren<Skeleton>();
+    WaitUntil("a rest", [&] { return turret.Current(kAttackTrack).empty() && !World::Find<GroundSpikes>(); });
+    WaitUntil("a swing", [&] { return !turret.Current(kAttackTrack).empty(); });
+    int frames = 0;
+    for (; !World::Find<GroundSpikes>() && frames < kPatience; ++frames) Step();
+    return frames;
+  };
+  const int usual = framesOfASwing();
+  Take(TalentID::energyCube, 3);
+  EXPECT_LT(framesOfASwing(), usual);
 }
 
 TEST_F(HeroAttacksTest, RaphensDrillKnocksBackWhatItTouches) {

@@ -11,6 +11,11 @@
 #include "play/run/game_play_controller.h"
 #include "play/run/map.h"
 #include "support/play_test.h"
+#include "core/catalogue/equipment_database.h"
+#include "core/catalogue/talents.h"
+#include "play/heroes/hero_skill.h"
+#include "play/items/item_diamond.h"
+#include "play/weapons/weapon_attack.h"
 
 namespace tf {
 namespace {
@@ -43,6 +48,38 @@ TEST_F(HeroTest, UpgradesAddToTheRecordAndNeverCompound) {
   const auto record = Data().database->GetData();
   EXPECT_EQ(Data().currentData().damage, record->damage + 20);
   EXPECT_EQ(Data().hpCurrent(), record->maxHp + 1500);
+}
+
+TEST_F(HeroTest, EquipmentRaisesEachStatThatItNames) {
+  int slot = 0;
+  for (const EquipmentDatabase* kind : ResourcesData::GetEquipmentDatabases()) kind->UseEquipment(kind->Grant(3), slot++);
+  StartRun();
+  const EquipmentData& bonus = EquipmentValues::current();
+  const auto record = Data().database->GetData();
+  for (const auto& [actual, base, percentage] : std::vector<std::array<float, 3>>{
+           {Data().currentData().damage, record->damage, bonus.percentageDamage},
+           {Data().hpCurrent(), record->maxHp, bonus.percentageHp},
+           {Hero().Get<Hero_Skill>()->damager().damage, record->damageMainSkill, bonus.percentageDamageSkill},
+           {Motor().Speed(), Motor().speed, bonus.percentageMovement}}) {
+    EXPECT_GT(percentage, 0);
+    EXPECT_FLOAT_EQ(actual, base * (1 + percentage / 100));
+  }
+  int crits = 0;
+  for (int i = 0; i < 10000; ++i) crits += Weapon_Attack::crit() ? 1 : 0;
+  EXPECT_NEAR(crits / 100.0, 3 + std::ceil(bonus.percentageCrit), 1);
+}
+
+TEST_F(HeroTest, EachLevelOfTheMagnetCallsInWhatLiesWithinItsRangeAndNothingBeyond) {
+  StartRun();
+  const auto& ranges = ResourcesData::GetTalentDatabase<MagnetDatabase>(TalentID::magnet)->ranges;
+  for (const float range : ranges) {
+    const SceneObject& gem = Place("items/exp_small", {0, range});
+    gem.Get<ItemDiamond>()->exp = 0;
+    StepSeconds(1);
+    EXPECT_EQ(gem.Position(), Vec2(0, range));
+    GamePlay_Data::AddTalent(TalentID::magnet);
+    WaitUntil("the gem to be collected", [&] { return !gem.IsActive(); });
+  }
 }
 
 TEST_F(HeroTest, TheTeamSoftensEveryHitAlikeAndOnlyShotsCanBeDodged) {

@@ -11,6 +11,8 @@
 #include "play/projectiles/saw_bumerang.h"
 #include "play/projectiles/strike.h"
 #include "support/engine_test.h"
+#include "play/projectiles/pointer_connect.h"
+#include "play/projectiles/tornado_storm.h"
 
 namespace tf {
 namespace {
@@ -188,6 +190,25 @@ TEST_F(Projectiles, ABlastOutlivesTheShotThatMadeItAndStillEnds) {
   EXPECT_THAT(beside.hits, ElementsAre(5));
   EXPECT_THAT(beyond.hits, IsEmpty());
   EXPECT_GT(StepUntil([] { return !World::Find<ExplosiveWoodie>(); }), 0);
+}
+
+TEST_F(Projectiles, ATornadoTravelsTwentyUnitsAndSweepsWhatItMeetsAlong) {
+  Dummy& target = Dummy::At({5, 0});
+  target.Object().Add<RigidBody>();
+  auto& tornado = ArmStraight<TornadoStorm>("TornadoStorm: {}");
+  tornado.Fire({2, 0});
+  StepUntilGone(tornado);
+  EXPECT_EQ(tornado.Position(), Vec2(20, 0));
+  EXPECT_THAT(target.hits, testing::Contains(10));
+  EXPECT_GT(target.Position().x, 5.7F);
+}
+
+TEST_F(Projectiles, AConnectorLiesBetweenItsTwoPoints) {
+  auto& connector = *Make("PointerConnect: {}").Get<PointerConnect>();
+  connector.Setup({1, 1}, {1, 5});
+  EXPECT_EQ(connector.Position(), Vec2(1, 3));
+  EXPECT_EQ(connector.Object().LocalScale(), Vec2(4, 1));
+  EXPECT_NEAR(connector.Object().Rotation(), 90, 0.01F);
 }
 
 TEST_F(Projectiles, AThrownSawCutsOnTheWayOutAndOnTheWayBack) {

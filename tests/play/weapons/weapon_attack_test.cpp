@@ -1,8 +1,11 @@
+#include <set>
+
 #include "core/catalogue/resources_data.h"
 #include "core/catalogue/talents.h"
 #include "play/heroes/hero_data.h"
 #include "play/weapons/weapon_attack.h"
 #include "support/play_test.h"
+#include "core/catalogue/general_upgrade_database.h"
 
 namespace tf {
 namespace {
@@ -75,6 +78,20 @@ TEST_F(WeaponAttackTest, ThreeHitsInAHundredAreCriticalAndTheTalentRaisesTheirDa
     ASSERT_FLOAT_EQ(hit.damage, crit ? base * (2 + talent->percentageDamageCritIncrease[0] / 100) : base);
   }
   EXPECT_NEAR(crits, 600, 90);
+}
+
+TEST_F(WeaponAttackTest, TheTwoUpgradeRollsNeedNoCriticalHitAndStack) {
+  ResourcesData::GetGeneralUpgradeDatabase(GeneralUpgradeID::critX10)->SetLevel(70);
+  ResourcesData::GetGeneralUpgradeDatabase(GeneralUpgradeID::critX100)->SetLevel(80);
+  CountingWeapon& weapon = Arm();
+  const float base = Hero().Get<Hero_Data>()->currentData().damage;
+  std::set<int> factors;
+  for (int i = 0; i < 300000; ++i) {
+    const Damager hit = weapon.damager();
+    factors.insert(RoundToInt(hit.damage / base));
+    ASSERT_EQ(hit.info == DamagerInfo::crit, hit.damage > base);
+  }
+  EXPECT_THAT(factors, testing::IsSupersetOf({10, 100, 1000}));
 }
 
 }  // namespace
