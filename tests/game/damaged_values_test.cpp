@@ -15,11 +15,12 @@ namespace {
 class DamagedValues : public GameTest, public testing::WithParamInterface<float> {
  protected:
   DamagedValues() {
-    WriteProfile(Profile::max);
+    WriteProfile(SaveProfile::max);
     Store& store = Store::Current();
-    for (const char* key : {"HeroSelected", "CountryCode", "PlayerLevel", "PlayerExp", "AncientCoin", "Graphic",
-                            "NodeGeneralUpgrade", "CountReborn", "DayClaimDailyGift1", "IndexAdsReward", "RankHerohero1",
-                            "LevelBossFightboss1", "CountKillEnemiesQuest", "VolumeMusic", "VolumeSound"}) {
+    for (const char* key :
+         {"HeroSelected", "CountryCode", "PlayerLevel", "PlayerExp", "AncientCoin", "Graphic", "NodeGeneralUpgrade",
+          "CountReborn", "DayClaimDailyGift1", "IndexAdsReward", "RankHerohero1", "LevelBossFightboss1",
+          "CountKillEnemiesQuest", "VolumeMusic", "VolumeSound"}) {
       store.SetString(EncodingData::Encode(key), EncodingData::Encode(1.0F));
     }
     for (const auto& [key, value] : Store::Entries(store.entries())) {
@@ -40,7 +41,8 @@ TEST_P(DamagedValues, CrashNeitherTheMenuNorARun) {
   // Damaged progress locks most of the menu, so that alone is put right.
   ReachStage(GameDatas::stageActivateArena + 1);
   StartInQuietMenu(*this);
-  for (const char* button : {"ButtonShop", "ButtonHeroes", "ButtonVehicles", "ButtonUpgrades", "ButtonHome", "ButtonQuests", "ButtonDailyGift", "ButtonLadder", "ButtonSettings", "ButtonFightboss"}) {
+  for (const char* button : {"ButtonShop", "ButtonHeroes", "ButtonVehicles", "ButtonUpgrades", "ButtonHome",
+                             "ButtonQuests", "ButtonDailyGift", "ButtonLadder", "ButtonSettings", "ButtonFightboss"}) {
     Tap(button);
     Step(5);
     Board_UIs::Instance->CloseBoard();
