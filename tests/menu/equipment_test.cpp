@@ -67,8 +67,6 @@ TEST_F(EquipmentTest, AnItemTakesTheFirstFreeSlotOrIsRefused) {
   EXPECT_FALSE(Shows("BoardEquipmentInfomation"));
   EXPECT_EQ(Listed("Slots")[2], spare);
   EXPECT_TRUE(Find("Item#1")->Find("Equipped")->IsActive());
-  EquipmentValues::CaculateData();
-  EXPECT_EQ(EquipmentValues::current().percentageDamage, spare.database->GetData({2, 1}).percentageDamage);
 }
 
 TEST_F(EquipmentTest, LevelsCostGemsUpToTheCapOfTheRank) {

@@ -6,6 +6,7 @@
 #include "menu/equipment/owned_item.h"
 #include "menu/heroes/roster.h"
 #include "menu/tutorial/tutorial_stage.h"
+#include "online/sign_in/service_manager.h"
 #include "playtest/quiet_menu.h"
 #include "support/game_test.h"
 
@@ -77,6 +78,26 @@ TEST_F(LessonsTest, TheMapCannotBeDraggedAwayBeforeTheHandComes) {
   Drag({540, 1500}, {540, 400}, 4);
   Follow("Stage2");
   EXPECT_TRUE(Find("BoardSelectLevel"));
+}
+
+TEST_F(LessonsTest, TheProfileLessonEndsAtTheBoardForAPlayerWhoIsNotSignedIn) {
+  OpenAtStage(4);
+  ASSERT_FALSE(ServiceManager::IsSignInService());
+  Follow("ButtonProfile");
+  ExpectNoHint();
+  EXPECT_TRUE(GameDatas::IsClearTutorial(TutorialID::backup));
+  Tap("BoardProfile/Close");
+}
+
+TEST_F(LessonsTest, TheProfileLessonLeadsASignedInPlayerToTheBackup) {
+  OpenAtStage(4);
+  ServiceManager::SignInService({});
+  Follow("ButtonProfile");
+  EXPECT_FALSE(GameDatas::IsClearTutorial(TutorialID::backup));
+  Follow("BoardProfile/Backup");
+  ExpectNoHint();
+  EXPECT_TRUE(GameDatas::IsClearTutorial(TutorialID::backup));
+  Tap("ConfirmPopup/Cancel");
 }
 
 TEST_F(LessonsTest, TheDroneAndEquipmentGuidesLeadToTheirChoice) {

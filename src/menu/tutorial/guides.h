@@ -70,7 +70,7 @@ class GameMenu_Tutorial_EquipmentHandle : public GameMenu_Tutorial_Base {
 class GameMenu_Tutorial_ProfileHandle : public GameMenu_Tutorial_Base {
  public:
   Ref<SceneObject> buttonProfile;
-  Optional<Ref<SceneObject>> buttonBackup;
+  Ref<SceneObject> buttonBackup;
 
   RoutineHandle Backup() { return Run(IEBackup()); }
 
