@@ -1,13 +1,14 @@
 #include "core/scenes/start_scene.h"
 
+#include "core/catalogue/game_settings.h"
 #include "core/catalogue/game_setup.h"
+#include "core/catalogue/resources_data.h"
+#include "core/catalogue/sprite_library_asset.h"
 #include "core/save/game_datas.h"
 #include "core/scenes/loading_manager.h"
 #include "engine/content/register.h"
 #include "engine/scenes.h"
 #include "platform/device.h"
-#include "core/catalogue/game_settings.h"
-#include "core/catalogue/resources_data.h"
 
 namespace tf {
 
@@ -30,6 +31,7 @@ void GameStart_Controller::Continue() {
 void StaticInitial::Init() {
   GameSettings::Instance();
   ResourcesData::Instance();
+  SpriteLibraryAsset::Instance();
   Device::RequestNotificationPermission();
 }
 

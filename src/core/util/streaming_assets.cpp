@@ -22,7 +22,7 @@ bool StreamingAssets::SaveImage(std::string_view folder, std::string_view name, 
 
 Sprite StreamingAssets::LoadImage(std::string_view folder, std::string_view name) {
   const std::optional<std::string> bytes = LoadDatas(folder, name);
-  return bytes ? Sprite::FromPng(*bytes) : Sprite();
+  return bytes ? Sprite::Decode(*bytes) : Sprite();
 }
 
 }  // namespace tf

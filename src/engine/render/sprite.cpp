@@ -2,8 +2,8 @@
 
 #include "engine/render/atlas.h"
 #include "engine/render/texture.h"
-#include "platform/log.h"
 #include "platform/jpeg.h"
+#include "platform/log.h"
 
 namespace tf {
 
@@ -26,7 +26,7 @@ const Sprite& Sprite::White() {
   return kSquare;
 }
 
-Sprite Sprite::FromPng(std::string_view bytes) {
+Sprite Sprite::Decode(std::string_view bytes) {
   auto picture = Bitmap::DecodePng(bytes, kPageSize);
   if (!picture) picture = DecodeJpeg(bytes, kPageSize);
   return picture ? FromBitmap(std::move(*picture)) : Sprite();

@@ -47,7 +47,7 @@ class Sprite {
   /// A plain white square of one world unit, for bars, lines and dimming.
   static const Sprite& White();
   /// A centred picture of one canvas unit a pixel, freed with its last handle. Empty unless given a PNG or JPEG.
-  static Sprite FromPng(std::string_view bytes);
+  static Sprite Decode(std::string_view bytes);
   static Sprite FromBitmap(Bitmap picture);
 
   explicit operator bool() const { return shared != nullptr; }

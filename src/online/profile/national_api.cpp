@@ -37,7 +37,7 @@ void NationalAPI::GetIcon(CountryCode countryCode, const Callback<void(const Spr
   if (const Sprite kept = StreamingAssets::LoadImage(kCacheFolder, name)) return callback(kept);
 
   const auto onDownloaded = [name, callback](const std::optional<std::string>& bytes) {
-    const Sprite flag = bytes ? Sprite::FromPng(*bytes) : Sprite();
+    const Sprite flag = bytes ? Sprite::Decode(*bytes) : Sprite();
     if (!flag) return callback(GetIconDefault());
     callback(flag);
     StreamingAssets::SaveDatas(kCacheFolder, name, *bytes);

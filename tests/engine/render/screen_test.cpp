@@ -60,7 +60,8 @@ TEST_F(Drawing, TheInterfaceStaysPutWhileTheFieldsCameraMoves) {
 
 TEST_F(Drawing, ALargeFillLooksLikeASmallOne) {
   Square("color: blue, fit: stretched, size: 40, order: ground");
-  for (const char* look : {"color: lime", "color: '#ff000080'", "color: red, material: glow", "color: red, material: {grey: 1, added: lime}"}) {
+  for (const char* look : {"color: lime", "color: '#ff000080'", "color: red, material: glow",
+                           "color: red, material: {grey: 1, added: lime}"}) {
     SceneObject& square = Square(look);
     const Pixel small = At({});
     square.SetLocalScale(40);
@@ -70,11 +71,10 @@ TEST_F(Drawing, ALargeFillLooksLikeASmallOne) {
 }
 
 TEST_F(Drawing, MaterialsColourWithoutBreakingTheBatch) {
-  const std::pair<const char*, Pixel> kCases[] = {
-      {"color: '#ff000080'", {128, 0, 127}},
-      {"color: red, material: glow", {255, 0, 255}},
-      {"color: clear, material: {added: white}", kBlue},
-      {"material: {tint: lime}, color: red", {0x8f, 0, 0}}};
+  const std::pair<const char*, Pixel> kCases[] = {{"color: '#ff000080'", {128, 0, 127}},
+                                                  {"color: red, material: glow", {255, 0, 255}},
+                                                  {"color: clear, material: {added: white}", kBlue},
+                                                  {"material: {tint: lime}, color: red", {0x8f, 0, 0}}};
   Square("color: blue, fit: tiled, size: [4000, 4000], order: ground");
   for (int i = 0; i < Count(kCases); ++i) {
     Square(kCases[i].first, fmt::format("position: [0, {}]", 2 * i));
@@ -90,10 +90,10 @@ TEST_F(Drawing, APictureFromAPngGreysFlashesAndWrapsRound) {
   flag.Paste(Bitmap(192, 192, kBlue), 192, 0);
   ASSERT_TRUE(flag.SavePng(folder.path() / "flag.png"));
   const std::string bytes = *Files::Read(folder.path() / "flag.png");
-  EXPECT_FALSE(Sprite::FromPng(bytes.substr(0, bytes.size() / 2)));
+  EXPECT_FALSE(Sprite::Decode(bytes.substr(0, bytes.size() / 2)));
 
   auto& renderer = *Square("").Get<SpriteRenderer>();
-  renderer.sprite = Sprite::FromPng(bytes);
+  renderer.sprite = Sprite::Decode(bytes);
   EXPECT_THAT(At({1, 1}), Looks(kBlue));
   renderer.material.offset = {-2.5F, 0};
   EXPECT_THAT(At({1, 1}), Looks(kRed));
