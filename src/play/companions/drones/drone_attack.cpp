@@ -2,9 +2,9 @@
 
 #include "engine/content/register.h"
 #include "play/companions/companion.h"
-#include "play/enemies/spawning.h"
 #include "play/heroes/aim.h"
 #include "play/hud/joystick.h"
+#include "play/projectiles/arming.h"
 #include "play/projectiles/bullet.h"
 #include "play/projectiles/bullet_curve.h"
 #include "play/projectiles/lightning_strike.h"
