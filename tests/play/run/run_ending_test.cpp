@@ -5,6 +5,8 @@
 #include "core/save/game_datas.h"
 #include "core/save/quest_value.h"
 #include "play/run/game_play_controller.h"
+#include "playtest/sample_rivals.h"
+#include "support/memory_arena.h"
 #include "support/play_test.h"
 
 namespace tf {
@@ -86,6 +88,21 @@ TEST_F(RunEnding, AnArenaRunKeepsItsGold) {
   Finish({.gameMode = GameMode::arena}, false);
   EXPECT_TRUE(Shows("BoardSummaryArena"));
   EXPECT_EQ(GameDatas::Gold(), kRunGold);
+}
+
+TEST_F(RunEnding, AnArenaRunIsPostedAndSummedUp) {
+  StartRun({.gameMode = GameMode::arena});
+  SignIn(*this);
+  MemoryArena& arena = MemoryArena::Install();
+  GamePlay_Data::SetGold(kRunGold);
+  StepSeconds(2.5F);
+  GamePlay_Controller::Instance->EndGame(false);
+
+  const ArenaRun& run = arena.Room(1, 0).playerDatas.at(Device::UniqueId());
+  EXPECT_EQ(run.goldCollected, kRunGold);
+  EXPECT_EQ(run.heroSelected, HeroID::hero1);
+  EXPECT_EQ(run.time, GamePlay_Data::TimeGame());
+  EXPECT_EQ(TextOf("BoardSummaryArena/Gold"), "Gold: 70");
 }
 
 TEST_F(RunEnding, ATrialSavesNothingAndGoesBackToTheMenu) {
