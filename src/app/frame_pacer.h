@@ -11,7 +11,8 @@ class FramePacer {
  public:
   using Instant = std::chrono::steady_clock::time_point;
 
-  static constexpr std::chrono::nanoseconds kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::kFramesPerSecond;
+  static constexpr std::chrono::nanoseconds kFrame =
+      std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::kFramesPerSecond;
   /// A machine that is further behind plays slower instead.
   static constexpr int kMostFramesPerDrawing = 5;
 

@@ -36,7 +36,7 @@ struct Settings : Record {
   std::map<std::string, std::string> remoteValues;
 
   DESCRIBE(Settings, Record, storeUrl, privacyUrl, feedbackRecipients, flagUrl, timeHost, timePort, testCode,
-                  networkReachable, advertUnits, remoteValues)
+           networkReachable, advertUnits, remoteValues)
 };
 
 }  // namespace tf

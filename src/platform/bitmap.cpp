@@ -101,7 +101,8 @@ Bitmap Bitmap::Halved() const {
   Bitmap half(width / 2, height / 2);
   for (int y = 0; y < half.height; ++y) {
     for (int x = 0; x < half.width; ++x) {
-      const Pixel a = At(2 * x, 2 * y), b = At(2 * x + 1, 2 * y), c = At(2 * x, 2 * y + 1), d = At(2 * x + 1, 2 * y + 1);
+      const Pixel a = At(2 * x, 2 * y), b = At(2 * x + 1, 2 * y), c = At(2 * x, 2 * y + 1),
+                  d = At(2 * x + 1, 2 * y + 1);
       half.At(x, y) = {Mean(a.r, b.r, c.r, d.r), Mean(a.g, b.g, c.g, d.g), Mean(a.b, b.b, c.b, d.b),
                        Mean(a.a, b.a, c.a, d.a)};
     }

@@ -116,7 +116,8 @@ void GlTexture::Write(int top, const Bitmap& rows) {
   }
 }
 
-GlDevice::GlDevice(int pageCapacity) : pictureProgram(LinkProgram(kPictureShader)), tintProgram(LinkProgram(kTintShader)) {
+GlDevice::GlDevice(int pageCapacity)
+    : pictureProgram(LinkProgram(kPictureShader)), tintProgram(LinkProgram(kTintShader)) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
   glGenFramebuffers(1, &framebuffer);
@@ -184,7 +185,8 @@ void GlDevice::BeginFrame(glm::ivec2 frameSize, glm::vec4 background) {
 void GlDevice::Upload(std::span<const GlVertex> vertices, std::span<const GlRun> runs) {
   std::vector<float> layers;
   layers.reserve(vertices.size());
-  for (const GlRun& run : runs) layers.insert(layers.end(), run.quadCount * std::size_t{4}, static_cast<float>(run.texture->layer));
+  for (const GlRun& run : runs)
+    layers.insert(layers.end(), run.quadCount * std::size_t{4}, static_cast<float>(run.texture->layer));
   Fill(GL_ARRAY_BUFFER, vertexBuffer, vertices, GL_STREAM_DRAW);
   Fill<float>(GL_ARRAY_BUFFER, layerBuffer, layers, GL_STREAM_DRAW);
 
@@ -229,7 +231,8 @@ void GlDevice::Draw(std::span<const GlVertex> vertices, std::span<const GlRun> r
     Shade(first.shading, view);
     Clip(first.clip, view);
     glBindTexture(GL_TEXTURE_2D_ARRAY, array->name);
-    glDrawElements(GL_TRIANGLES, 6 * quads, GL_UNSIGNED_INT, std::bit_cast<const void*>(6 * drawnQuads * sizeof(GLuint)));
+    glDrawElements(GL_TRIANGLES, 6 * quads, GL_UNSIGNED_INT,
+                   std::bit_cast<const void*>(6 * drawnQuads * sizeof(GLuint)));
     drawnQuads += quads;
   }
   glDisable(GL_SCISSOR_TEST);

@@ -76,7 +76,8 @@ TEST_F(HeroesTest, SkillPointsStopAtTheCapAndAtNoneAndComeBackOnReset) {
   first.SetLevelSkill(HeroDatabase::kDamageSkill, 9);
   OpenTab();
   Tap("ButtonUpgrade");
-  for (const auto* button : {"DamageSkill/Raise", "DamageSkill/Raise", "MainSkill/Raise", "HealthSkill/Raise"}) Tap(button);
+  for (const auto* button : {"DamageSkill/Raise", "DamageSkill/Raise", "MainSkill/Raise", "HealthSkill/Raise"})
+    Tap(button);
   EXPECT_EQ(first.GetLevelSkill(HeroDatabase::kDamageSkill), 10);
   EXPECT_EQ(first.GetLevelSkill(HeroDatabase::kMainSkill), 1);
   EXPECT_EQ(first.GetLevelSkill(HeroDatabase::kHpSkill), 0);

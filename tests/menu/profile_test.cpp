@@ -86,7 +86,8 @@ TEST_F(ProfileBoard, ASlowFlagDoesNotReplaceALaterOne) {
   flag.Setup(ParseCountryCode("VN"));
   flag.Setup(CountryCode::none);
   // The host lives in real time, in which frames pass quickly.
-  WaitUntil("the download", [] { return StreamingAssets::LoadDatas("NationalIcon", "VN").has_value(); }, 100 * kPatience);
+  WaitUntil(
+      "the download", [] { return StreamingAssets::LoadDatas("NationalIcon", "VN").has_value(); }, 100 * kPatience);
   EXPECT_FALSE(ShowsAFlag("BoardProfile/Flag"));
 }
 

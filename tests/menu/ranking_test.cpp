@@ -86,7 +86,8 @@ TEST_F(Ranking, ThePlayersEndlessRowWaitsAtTheFootOfTheList) {
   EXPECT_FALSE(board.noticeNoData->IsActive());
   EXPECT_EQ(rows[0]->timeText->text, "00:31:09");
   EXPECT_EQ(rows[1]->timeText->text + rows[1]->killedText->text, "00:00:00Enemies defeated: 0");
-  EXPECT_THAT((std::array{Shown(rows[1]->borders), Shown(rows[5]->borders), Shown(rows[6]->borders)}), ElementsAre(2, 4, 5));
+  EXPECT_THAT((std::array{Shown(rows[1]->borders), Shown(rows[5]->borders), Shown(rows[6]->borders)}),
+              ElementsAre(2, 4, 5));
   EXPECT_NEAR(rows[6]->body->Position().y, board.posBottom(), 0.01);
   EXPECT_LT(rows[5]->body->Position().y, board.posBottom());
 
@@ -137,7 +138,8 @@ TEST_F(Ranking, ARoomShowsItsZonesAndThePlayersRow) {
   const struct {
     int rank, players;
     std::vector<std::string> separators;
-  } cases[] = {{5, 50, {"10 Promotion", "40 Demotion"}}, {99, 50, {"40 Demotion"}}, {5, 20, {}}, {1, 50, {"10 Promotion"}}};
+  } cases[] = {
+      {5, 50, {"10 Promotion", "40 Demotion"}}, {99, 50, {"40 Demotion"}}, {5, 20, {}}, {1, 50, {"10 Promotion"}}};
   for (const auto& [rank, players, separators] : cases) {
     board.OnGetRoomCurrent({.rank = rank, .room = 3, .data = SampleRoom(players, 7)});
     Step(2);
@@ -146,7 +148,8 @@ TEST_F(Ranking, ARoomShowsItsZonesAndThePlayersRow) {
     EXPECT_NEAR(Find("Strip/Badge" + std::to_string(std::min(rank, 10)))->Position().x, 0, 0.01);
   }
   const auto rows = Find("Standing")->GetAllInChildren<ArenaPlayerItem>();
-  EXPECT_THAT((std::array{Shown(rows[1]->backgrounds), Shown(rows[5]->backgrounds), Shown(rows[6]->backgrounds)}), ElementsAre(2, 4, 0));
+  EXPECT_THAT((std::array{Shown(rows[1]->backgrounds), Shown(rows[5]->backgrounds), Shown(rows[6]->backgrounds)}),
+              ElementsAre(2, 4, 0));
   EXPECT_FALSE(rows[4]->droneUsedItem->Object().IsActive());
   EXPECT_EQ(board.mine->rankText->text, "7");
   EXPECT_TRUE(board.mine->borderMineObj->IsActive() && board.mine->rankPlusObjs[0]->IsActive());

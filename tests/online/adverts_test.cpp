@@ -1,9 +1,9 @@
 #include "engine/settings.h"
 #include "online/adverts/ad_manager.h"
+#include "online/adverts/second_mediation.h"
 #include "online/online_test.h"
 #include "online/remote_config/remote_configs.h"
 #include "platform/store.h"
-#include "online/adverts/second_mediation.h"
 
 namespace tf {
 namespace {

@@ -39,8 +39,8 @@ TEST_F(ArenaRules, RewardsGoByBracketAndRank) {
   reward.Caculate();
   const struct {
     int rank, place, count;
-  } cases[] = {{1, 0, 1},   {1, 1, 1},   {1, 2, 2},   {1, 3, 3}, {1, 4, 4}, {1, 10, 4},  {1, 11, 11},
-               {1, 39, 11}, {1, 40, 40}, {1, 77, 40}, {2, 1, 1}, {2, 3, 4}, {-3, 2, 2},  {99, 2, 11}};
+  } cases[] = {{1, 0, 1},   {1, 1, 1},   {1, 2, 2},   {1, 3, 3}, {1, 4, 4}, {1, 10, 4}, {1, 11, 11},
+               {1, 39, 11}, {1, 40, 40}, {1, 77, 40}, {2, 1, 1}, {2, 3, 4}, {-3, 2, 2}, {99, 2, 11}};
   for (const auto& [rank, place, count] : cases) {
     EXPECT_EQ(reward.GetGift(rank, place).at(0)->count, count) << "place " << place << " at rank " << rank;
   }

@@ -32,10 +32,12 @@ class Cloud : public OnlineTest {
           QuestValue::SetCountLogin, QuestValue::SetCountUseItem}) {
       set(2);
     }
-    for (const auto set : {GameDatas::SetTimeTargetDailyGift, GameDatas::SetTimeGetAdsChestNormal, GameDatas::SetTimeAdsReward}) {
+    for (const auto set :
+         {GameDatas::SetTimeTargetDailyGift, GameDatas::SetTimeGetAdsChestNormal, GameDatas::SetTimeAdsReward}) {
       set(date);
     }
-    for (const auto set : {GameDatas::SetIsVibration, GameDatas::SetIsVoice, GameDatas::SetUiGamePlayAnchorLeft}) set(false);
+    for (const auto set : {GameDatas::SetIsVibration, GameDatas::SetIsVoice, GameDatas::SetUiGamePlayAnchorLeft})
+      set(false);
     for (const TutorialID lesson : EnumValues<TutorialID>()) GameDatas::ClearTutorial(lesson);
     for (const TalentDatabase* talent : ResourcesData::GetTalentDatabases()) talent->SetFirstAppear(true);
     for (const QuestData* quest : ResourcesData::GetQuestDatas()) {

@@ -28,8 +28,9 @@ class SparringTest : public PlayTest {
 
   bool WaitForWound(float damage, float seconds) {
     const auto matches = [damage](float wound) { return std::abs(wound - damage) < 0.2F; };
-    return WaitUntil(fmt::format("a hit of {}", damage), [&] { return std::ranges::any_of(wounds, matches); },
-                     RoundToInt(seconds * Time::kFramesPerSecond));
+    return WaitUntil(
+        fmt::format("a hit of {}", damage), [&] { return std::ranges::any_of(wounds, matches); },
+        RoundToInt(seconds * Time::kFramesPerSecond));
   }
 
   std::vector<float> wounds;

@@ -23,7 +23,9 @@ struct MemoryArena : ArenaDatabase {
   void PushPlayerData(const std::string& id, int rank, int room, Done done) override {
     Write(__func__, done, [&] { tree.playerDatas[id] = {id, rank, room}; });
   }
-  void GetRankInfo(int rank, Answer<Arena::RankData::Info> answer) override { Give(__func__, answer, &Rank(rank).info); }
+  void GetRankInfo(int rank, Answer<Arena::RankData::Info> answer) override {
+    Give(__func__, answer, &Rank(rank).info);
+  }
   void GetRoom(int rank, int room, Answer<ArenaRoom> answer) override {
     Give(__func__, answer, Rank(rank).rooms.contains(std::to_string(room)) ? &Room(rank, room) : nullptr);
   }

@@ -24,7 +24,8 @@ struct Job {
     std::set<std::string> names;
     for (const fs::path& file : ListSheets(artDir)) {
       for (SpriteSource& source : ReadSheet(artDir, file, errors)) {
-        if (!names.insert(source.name).second) errors.push_back(fmt::format("{}: {} exists already", source.place, source.name));
+        if (!names.insert(source.name).second)
+          errors.push_back(fmt::format("{}: {} exists already", source.place, source.name));
         sources.push_back(std::move(source));
       }
     }

@@ -53,10 +53,12 @@ Page FillPage(std::deque<const RasterSprite*>& waiting) {
 /// The padding repeats the sprite's edge, so that tiles and slices meet without a seam.
 void PastePadded(Bitmap& page, const Bitmap& picture, int left, int top) {
   if (picture.pixels.empty()) return;
-  const int right = (CellsFor(picture.width) - 1) * kPagePadding, bottom = (CellsFor(picture.height) - 1) * kPagePadding;
+  const int right = (CellsFor(picture.width) - 1) * kPagePadding,
+            bottom = (CellsFor(picture.height) - 1) * kPagePadding;
   for (int y = -kPagePadding; y < bottom; ++y) {
     for (int x = -kPagePadding; x < right; ++x) {
-      page.At(left + x, top + y) = picture.At(std::clamp(x, 0, picture.width - 1), std::clamp(y, 0, picture.height - 1));
+      page.At(left + x, top + y) =
+          picture.At(std::clamp(x, 0, picture.width - 1), std::clamp(y, 0, picture.height - 1));
     }
   }
 }
@@ -98,10 +100,11 @@ std::string IndexLine(const Placement& placement) {
   const float pixelsPerUnit = unit * source.pixelsPerSvgUnit();
   const float pivotX = source.pivot[0] / unit, pivotY = -source.pivot[1] / unit;
   const auto [left, top, right, bottom] = source.slice.value_or(std::array<float, 4>{});
-  return fmt::format("sprite {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {:d}\n", source.name, placement.x, placement.y,
-                     rect.width, rect.height, rect.x / pixelsPerUnit - pivotX,
+  return fmt::format("sprite {} {} {} {} {} {} {} {} {} {} {} {} {} {} {} {:d}\n", source.name, placement.x,
+                     placement.y, rect.width, rect.height, rect.x / pixelsPerUnit - pivotX,
                      -(rect.y + rect.height) / pixelsPerUnit - pivotY, rect.width / pixelsPerUnit,
-                     rect.height / pixelsPerUnit, pivotX, pivotY, left / unit, top / unit, right / unit, bottom / unit, IsPlainWhite(*placement.sprite));
+                     rect.height / pixelsPerUnit, pivotX, pivotY, left / unit, top / unit, right / unit, bottom / unit,
+                     IsPlainWhite(*placement.sprite));
 }
 
 }  // namespace

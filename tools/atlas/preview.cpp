@@ -33,7 +33,8 @@ Bitmap Assemble(const std::vector<RasterSprite>& sheet) {
     bottom = std::max(bottom, rect.y + rect.height);
   }
   Bitmap whole(right - left, bottom - top);
-  for (const RasterSprite& sprite : sheet) Blend(whole, sprite.LoadPicture(), sprite.rect.x - left, sprite.rect.y - top);
+  for (const RasterSprite& sprite : sheet)
+    Blend(whole, sprite.LoadPicture(), sprite.rect.x - left, sprite.rect.y - top);
   return whole;
 }
 
@@ -88,7 +89,8 @@ bool WritePreview(const std::vector<std::vector<RasterSprite>>& sheets, const st
     for (const RasterSprite& sprite : sheet) {
       flow.Add(sprite.LoadPicture(), std::filesystem::path(sprite.source.name).filename());
     }
-    const bool hasJoints = std::ranges::any_of(sheet, [](const auto& s) { return s.source.pivot != std::array<float, 2>{}; });
+    const bool hasJoints =
+        std::ranges::any_of(sheet, [](const auto& s) { return s.source.pivot != std::array<float, 2>{}; });
     if (hasJoints && sheet.size() > 1) {
       const Bitmap whole = Assemble(sheet);
       flow.Add(whole, std::filesystem::path(sheet[0].source.name).parent_path());

@@ -52,7 +52,8 @@ class SpritePainter {
   SpritePainter(const SpriteSource& source, fs::path scratch) : source(source), scratch(std::move(scratch)) {}
 
   bool Paint() {
-    if (!(source.box ? TakeBox() : Probe()) || !Render(rect, static_cast<float>(source.pixelsPerSvgUnit()))) return false;
+    if (!(source.box ? TakeBox() : Probe()) || !Render(rect, static_cast<float>(source.pixelsPerSvgUnit())))
+      return false;
     return source.box || Trim();
   }
 
@@ -74,7 +75,9 @@ class SpritePainter {
   }
 
   bool TakeBox() {
-    const auto pixels = [&](int i) { return static_cast<int>(std::lround((*source.box)[i] * source.pixelsPerSvgUnit())); };
+    const auto pixels = [&](int i) {
+      return static_cast<int>(std::lround((*source.box)[i] * source.pixelsPerSvgUnit()));
+    };
     rect = {pixels(0), pixels(1), pixels(2), pixels(3)};
     return (rect.width > 0 && rect.height > 0) || Fail("data-box expects a width and a height above 0");
   }
@@ -112,7 +115,8 @@ std::string CacheKey(const SpriteSource& source) {
 
 /// Fills in the sprite's rectangle, drawing it first when the cache lacks it. Gives the fault, if any.
 std::string Fetch(RasterSprite& sprite) {
-  if (std::ifstream(sprite.cacheFile, std::ios::binary).read(reinterpret_cast<char*>(&sprite.rect), sizeof sprite.rect)) return {};
+  if (std::ifstream(sprite.cacheFile, std::ios::binary).read(reinterpret_cast<char*>(&sprite.rect), sizeof sprite.rect))
+    return {};
   // Several builds may share one cache: each writes a file of its own and renames it when it is whole.
   const fs::path scratch = fmt::format("{}.{}", sprite.cacheFile.string(), gettid());
   SpritePainter painter(sprite.source, scratch);
@@ -134,7 +138,8 @@ std::string CheckSize(const RasterSprite& sprite) {
     return fmt::format("it is {} x {} units, and the limit is {}", width, height, kLargestSprite / scale);
   }
   const auto [left, top, right, bottom] = sprite.source.slice.value_or(std::array<float, 4>{});
-  if (left + right > width || top + bottom > height) return fmt::format("data-slice exceeds its {} x {} units", width, height);
+  if (left + right > width || top + bottom > height)
+    return fmt::format("data-slice exceeds its {} x {} units", width, height);
   return {};
 }
 

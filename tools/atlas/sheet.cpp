@@ -75,7 +75,8 @@ class SvgFile {
 /// elsewhere in the sheet or the palette leaves it, and with it the cached picture, unchanged.
 class Extractor {
  public:
-  Extractor(const SvgFile& sheet, const SvgFile& palette, xml_node sprite) : sheet(sheet), palette(palette), sprite(sprite) {}
+  Extractor(const SvgFile& sheet, const SvgFile& palette, xml_node sprite)
+      : sheet(sheet), palette(palette), sprite(sprite) {}
 
   std::string Extract() {
     defs = out.append_child("defs");
@@ -137,9 +138,11 @@ class Extractor {
 
   void Require(const std::string& id) {
     for (const SvgFile* file : {&sheet, &palette}) {
-      if (const auto found = file->definitions.find(id); found != file->definitions.end()) return Define(id, found->second);
+      if (const auto found = file->definitions.find(id); found != file->definitions.end())
+        return Define(id, found->second);
     }
-    if (defined.insert(id).second) sheet.Fail(sprite, fmt::format("\"#{}\" is in neither this sheet nor the palette", id));
+    if (defined.insert(id).second)
+      sheet.Fail(sprite, fmt::format("\"#{}\" is in neither this sheet nor the palette", id));
   }
 
   void Define(const std::string& id, xml_node original) {

@@ -92,6 +92,5 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 30; ++i) search.Run(world, centre + Polar(3, i), 8);
   }
   const double spentMs = 1000.0 * static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC;
-  std::printf("{\"enemies\": %d, \"frameMsMean\": %.3f, \"found\": %ld}\n", count, spentMs / kFrames,
-              search.found);
+  std::printf("{\"enemies\": %d, \"frameMsMean\": %.3f, \"found\": %ld}\n", count, spentMs / kFrames, search.found);
 }

@@ -8,8 +8,6 @@
 #include <variant>
 #include <vector>
 
-
-
 namespace tf {
 
 /// An option ("--stage"), a flag (an option of type bool), or a required positional argument ("DIR").

@@ -30,7 +30,9 @@ class Photographer : public Driver {
     return scenarios;
   }
   /// For a family of scenarios made in a loop; SCENARIO adds a single one.
-  static bool Add(std::string name, Scenario scenario) { return Scenarios().emplace(std::move(name), std::move(scenario)).second; }
+  static bool Add(std::string name, Scenario scenario) {
+    return Scenarios().emplace(std::move(name), std::move(scenario)).second;
+  }
 
  private:
   OnShot onShot;
@@ -39,8 +41,8 @@ class Photographer : public Driver {
 /// `SCENARIO("menu/shop") { game.StartAt("GameMenu"); game.Tap("shop"); game.Shoot(); }`
 #define SCENARIO(name) TF_SCENARIO(name, __LINE__)
 #define TF_SCENARIO(name, line) TF_SCENARIO_AT(name, line)
-#define TF_SCENARIO_AT(name, line)                                                  \
-  static void Scenario##line(Photographer& game);                                   \
+#define TF_SCENARIO_AT(name, line)                                             \
+  static void Scenario##line(Photographer& game);                              \
   static const bool kScenario##line = Photographer::Add(name, Scenario##line); \
   static void Scenario##line(Photographer& game)
 

@@ -22,7 +22,9 @@ float DataEnemyWaveSpeed::GetSpeedByTime(TimeSpan runClock) const {
   return DataEnemySpeeds[std::clamp(runClock.minutes(), 0, Count(DataEnemySpeeds) - 1)];
 }
 
-std::string DataEnemyWaveSpeed::Validate() const { return DataEnemySpeeds.empty() ? "DataEnemySpeeds needs a speed" : ""; }
+std::string DataEnemyWaveSpeed::Validate() const {
+  return DataEnemySpeeds.empty() ? "DataEnemySpeeds needs a speed" : "";
+}
 
 REGISTER(DataSpawnEnemies, DataEnemyWaveSpeed);
 

@@ -39,11 +39,17 @@ bool DroneDatabase::unlocked() const { return GameDatas::IsUnlockedDrone(droneID
 
 void DroneDatabase::Unlock() const { GameDatas::UnlockDrone(droneID); }
 
-std::string DroneDatabase::nameSkill() const { return LanguageManager::GetText("name_skill_drone_" + EnumName(droneID)); }
+std::string DroneDatabase::nameSkill() const {
+  return LanguageManager::GetText("name_skill_drone_" + EnumName(droneID));
+}
 
-std::string DroneDatabase::describeSkill() const { return LanguageManager::GetText("describe_skill_drone_" + EnumName(droneID)); }
+std::string DroneDatabase::describeSkill() const {
+  return LanguageManager::GetText("describe_skill_drone_" + EnumName(droneID));
+}
 
-std::string DroneDatabase::Validate() const { return commingSoon() || (source && iconSkill) ? "" : "a drone needs a source and an iconSkill"; }
+std::string DroneDatabase::Validate() const {
+  return commingSoon() || (source && iconSkill) ? "" : "a drone needs a source and an iconSkill";
+}
 
 int CrazeDatabase::priceUpgrade() const { return PriceAt(kLowPrices, level()); }
 
@@ -55,7 +61,8 @@ CrazeData CrazeDatabase::GetStats() const {
 
 std::string CrazeDatabase::describeSkill() const {
   const CrazeData stats = GetStats();
-  return Format(DroneDatabase::describeSkill(), StatText::Duration(stats.timeSkill), StatText::Damage(stats.damageSkill));
+  return Format(DroneDatabase::describeSkill(), StatText::Duration(stats.timeSkill),
+                StatText::Damage(stats.damageSkill));
 }
 
 int CoronDatabase::priceUpgrade() const { return PriceAt(kHighPrices, level()); }
@@ -82,7 +89,8 @@ FronzyData FronzyDatabase::GetStats() const {
 
 std::string FronzyDatabase::describeSkill() const {
   const FronzyData stats = GetStats();
-  return Format(DroneDatabase::describeSkill(), StatText::Duration(stats.timeFreezeSkill), StatText::Range(stats.rangeFreezeSkill), StatText::Damage(stats.damageSkill));
+  return Format(DroneDatabase::describeSkill(), StatText::Duration(stats.timeFreezeSkill),
+                StatText::Range(stats.rangeFreezeSkill), StatText::Damage(stats.damageSkill));
 }
 
 int TornadoDatabase::priceUpgrade() const { return PriceAt(kHighPrices, level()); }
@@ -95,9 +103,9 @@ TornadoData TornadoDatabase::GetStats() const {
 
 std::string TornadoDatabase::describeSkill() const {
   const TornadoData stats = GetStats();
-  return Format(DroneDatabase::describeSkill(), StatText::Amount(stats.countTornadoSkill), StatText::Damage(stats.damageSkill));
+  return Format(DroneDatabase::describeSkill(), StatText::Amount(stats.countTornadoSkill),
+                StatText::Damage(stats.damageSkill));
 }
-
 
 REGISTER(DroneCommingSoonDatabase, CrazeDatabase, CoronDatabase, FronzyDatabase, TornadoDatabase);
 

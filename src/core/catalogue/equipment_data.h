@@ -16,7 +16,8 @@ struct EquipmentData {
   EquipmentData& operator+=(const EquipmentData& other);
   EquipmentData& operator*=(float factor);
 
-  DESCRIBE_FIELDS(EquipmentData, percentageDamage, percentageDamageSkill, percentageCrit, percentageHp, percentageReduceTimeLoadSkill, percentageMovement)
+  DESCRIBE_FIELDS(EquipmentData, percentageDamage, percentageDamageSkill, percentageCrit, percentageHp,
+                  percentageReduceTimeLoadSkill, percentageMovement)
 };
 
 /// What the player's placed items add to a run.

@@ -19,7 +19,7 @@ constexpr float kRankStep = 0.2F;
 constexpr float kLevelStep = 0.02F;
 
 struct BonusLine {
-  float EquipmentData::*bonus;
+  float EquipmentData::* bonus;
   std::string_view key;
   std::string_view color;
 };
@@ -29,7 +29,8 @@ constexpr BonusLine kBonusLines[] = {
     {&EquipmentData::percentageDamageSkill, "describe_equipment_damageSkill", TextColor::damageColor},
     {&EquipmentData::percentageCrit, "describe_equipment_percentageCrit", TextColor::damageColor},
     {&EquipmentData::percentageHp, "describe_equipment_hp", TextColor::hpColor},
-    {&EquipmentData::percentageReduceTimeLoadSkill, "describe_equipment_percentageReduceTimeLoadSkill", TextColor::timeColor},
+    {&EquipmentData::percentageReduceTimeLoadSkill, "describe_equipment_percentageReduceTimeLoadSkill",
+     TextColor::timeColor},
     {&EquipmentData::percentageMovement, "describe_equipment_percentageSpeedMovement", TextColor::speedColor},
 };
 
@@ -46,7 +47,9 @@ int EquipmentRankConverter::GetRank(std::string_view rankString) {
 
 std::vector<std::string> EquipmentDatabase::GetEquipments() const { return GameDatas::GetEquipments(equipmentID); }
 
-void EquipmentDatabase::SetEquipments(const std::vector<std::string>& equipments) const { GameDatas::SetEquipments(equipmentID, equipments); }
+void EquipmentDatabase::SetEquipments(const std::vector<std::string>& equipments) const {
+  GameDatas::SetEquipments(equipmentID, equipments);
+}
 
 std::string EquipmentDatabase::GetNewId() const {
   const std::vector<std::string> owned = GetEquipments();
@@ -78,7 +81,8 @@ std::string EquipmentDatabase::Grant(int rank, int level) const {
 }
 
 EquipmentProperty EquipmentDatabase::GetEquipmentProperty(const std::string& id) const {
-  return {ValidRank(GameDatas::GetRankEquipment(equipmentID, id)), GameDatas::GetLevelEquipment(equipmentID, id), GameDatas::GetUsedEquipment(equipmentID, id)};
+  return {ValidRank(GameDatas::GetRankEquipment(equipmentID, id)), GameDatas::GetLevelEquipment(equipmentID, id),
+          GameDatas::GetUsedEquipment(equipmentID, id)};
 }
 
 void EquipmentDatabase::SetEquipmentProperty(const std::string& id, const EquipmentProperty& property) const {
@@ -86,11 +90,17 @@ void EquipmentDatabase::SetEquipmentProperty(const std::string& id, const Equipm
   GameDatas::SetLevelEquipment(equipmentID, id, property.level);
 }
 
-void EquipmentDatabase::UseEquipment(const std::string& id, int slot) const { GameDatas::SetUsedEquipment(equipmentID, id, slot); }
+void EquipmentDatabase::UseEquipment(const std::string& id, int slot) const {
+  GameDatas::SetUsedEquipment(equipmentID, id, slot);
+}
 
-void EquipmentDatabase::UpgradeLevelEquipment(const std::string& id) const { GameDatas::SetLevelEquipment(equipmentID, id, ToInt(GetEquipmentProperty(id).level + 1.0)); }
+void EquipmentDatabase::UpgradeLevelEquipment(const std::string& id) const {
+  GameDatas::SetLevelEquipment(equipmentID, id, ToInt(GetEquipmentProperty(id).level + 1.0));
+}
 
-void EquipmentDatabase::UpgradeRankEquipment(const std::string& id) const { GameDatas::SetRankEquipment(equipmentID, id, GetEquipmentProperty(id).rank + 1); }
+void EquipmentDatabase::UpgradeRankEquipment(const std::string& id) const {
+  GameDatas::SetRankEquipment(equipmentID, id, GetEquipmentProperty(id).rank + 1);
+}
 
 int EquipmentDatabase::GetpriceUpgrade(int level) { return ToInt(kGemsPerLevel * level); }
 
@@ -104,7 +114,9 @@ EquipmentData EquipmentDatabase::GetData(const EquipmentProperty& property) cons
   return bonuses;
 }
 
-float EquipmentDatabase::GetValue(float source, int rank, int level) { return Growth(kRankStep, rank) * source * Growth(kLevelStep, level); }
+float EquipmentDatabase::GetValue(float source, int rank, int level) {
+  return Growth(kRankStep, rank) * source * Growth(kLevelStep, level);
+}
 
 std::string EquipmentDatabase::GetDescribes(const EquipmentProperty& property, bool showNext) const {
   const EquipmentData current = GetData(property);

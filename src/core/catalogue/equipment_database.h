@@ -59,7 +59,9 @@ class EquipmentDatabase : public Record {
   static int GetLevelMax(int rank);
   int GetLevelMax(const std::string& id) const { return GetLevelMax(GetEquipmentProperty(id).rank); }
   bool IsMaxLevel(const std::string& id) const { return GetEquipmentProperty(id).level >= GetLevelMax(id); }
-  bool IsMaxRank(const std::string& id) const { return GetEquipmentProperty(id).rank == EquipmentRankConverter::kMaxRank; }
+  bool IsMaxRank(const std::string& id) const {
+    return GetEquipmentProperty(id).rank == EquipmentRankConverter::kMaxRank;
+  }
 
   /// An item's bonuses, with the general upgrades that strengthen equipment.
   EquipmentData GetData(const EquipmentProperty& property) const;

@@ -18,7 +18,8 @@ int GeneralUpgradeDatabase::level() const { return GameDatas::GetLevelGeneralUpg
 void GeneralUpgradeDatabase::SetLevel(int value) const { GameDatas::SetLevelGeneralUpgrade(upgradeID, value); }
 
 std::string GeneralUpgradeDatabase::GetDescribe(int level) const {
-  return Format(LanguageManager::GetText("describe_general_upgrade_" + EnumName(upgradeID)), GameExtension::ToColor(GetValue(level), kValueColor));
+  return Format(LanguageManager::GetText("describe_general_upgrade_" + EnumName(upgradeID)),
+                GameExtension::ToColor(GetValue(level), kValueColor));
 }
 
 float GeneralUpgradeValue(GeneralUpgradeID upgradeID) {

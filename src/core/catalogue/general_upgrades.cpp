@@ -19,7 +19,9 @@ class GoldUpgrade : public GeneralUpgradeDatabase {
     const auto real = static_cast<float>(level);
     return ToInt(std::min(RoundToInt(real * real / 10) * kPriceStep + kFirstPrice, kHighestPrice));
   }
-  std::string GetShortDescribe(int level) const override { return GameExtension::ConvertToShortNumber(GetValue(level)); }
+  std::string GetShortDescribe(int level) const override {
+    return GameExtension::ConvertToShortNumber(GetValue(level));
+  }
   float GetValue(int level) const override { return perLevel * static_cast<float>(level); }
 
  private:
@@ -210,6 +212,18 @@ struct GeneralUpgradeDatabase_spawnEquipmentOnKillBox : TrackUpgrade {
   DESCRIBE(GeneralUpgradeDatabase_spawnEquipmentOnKillBox, GeneralUpgradeDatabase)
 };
 
-REGISTER(GeneralUpgradeDatabase_InscreaseDamage, GeneralUpgradeDatabase_InscreaseHp, GeneralUpgradeDatabase_decreaseDamageCollisionWithEnemy, GeneralUpgradeDatabase_decreaseDamageBoss, GeneralUpgradeDatabase_increaseHealItem, GeneralUpgradeDatabase_increasePowerPet, GeneralUpgradeDatabase_increaseBombItem, GeneralUpgradeDatabase_increaseBaseDamageSpirit, GeneralUpgradeDatabase_decreaseDamageRangeEnemy, GeneralUpgradeDatabase_increaseSkillDamageSpirit, GeneralUpgradeDatabase_increasePowerHpEquipment, GeneralUpgradeDatabase_increasePowerDamageEquipment, GeneralUpgradeDatabase_selectTalentImediate, GeneralUpgradeDatabase_summonSpecialEnemy, GeneralUpgradeDatabase_spawnAncientCoinOnKillEnemy, GeneralUpgradeDatabase_healOnSelectTalent, GeneralUpgradeDatabase_spawnGoldOnKillEnemy, GeneralUpgradeDatabase_immortalOnLowHeal, GeneralUpgradeDatabase_critX10, GeneralUpgradeDatabase_spawnEquipmentOnKillBoss, GeneralUpgradeDatabase_critX100, GeneralUpgradeDatabase_spawnGemOnKillEnemy, GeneralUpgradeDatabase_missBulletEnemy, GeneralUpgradeDatabase_increaseDamageOnBoss, GeneralUpgradeDatabase_spawnEquipmentOnKillBox);
+REGISTER(GeneralUpgradeDatabase_InscreaseDamage, GeneralUpgradeDatabase_InscreaseHp,
+         GeneralUpgradeDatabase_decreaseDamageCollisionWithEnemy, GeneralUpgradeDatabase_decreaseDamageBoss,
+         GeneralUpgradeDatabase_increaseHealItem, GeneralUpgradeDatabase_increasePowerPet,
+         GeneralUpgradeDatabase_increaseBombItem, GeneralUpgradeDatabase_increaseBaseDamageSpirit,
+         GeneralUpgradeDatabase_decreaseDamageRangeEnemy, GeneralUpgradeDatabase_increaseSkillDamageSpirit,
+         GeneralUpgradeDatabase_increasePowerHpEquipment, GeneralUpgradeDatabase_increasePowerDamageEquipment,
+         GeneralUpgradeDatabase_selectTalentImediate, GeneralUpgradeDatabase_summonSpecialEnemy,
+         GeneralUpgradeDatabase_spawnAncientCoinOnKillEnemy, GeneralUpgradeDatabase_healOnSelectTalent,
+         GeneralUpgradeDatabase_spawnGoldOnKillEnemy, GeneralUpgradeDatabase_immortalOnLowHeal,
+         GeneralUpgradeDatabase_critX10, GeneralUpgradeDatabase_spawnEquipmentOnKillBoss,
+         GeneralUpgradeDatabase_critX100, GeneralUpgradeDatabase_spawnGemOnKillEnemy,
+         GeneralUpgradeDatabase_missBulletEnemy, GeneralUpgradeDatabase_increaseDamageOnBoss,
+         GeneralUpgradeDatabase_spawnEquipmentOnKillBox);
 
 }  // namespace tf

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace tf {
 
 /// The factor on a stat that gains `step` of its base value with each level after the first.

@@ -32,7 +32,9 @@ bool HeroDatabase::used() const { return GameDatas::heroSelected() == heroID; }
 
 int HeroDatabase::GetLevelSkill(int skillIndex) const { return GameDatas::GetLevelSkillHero(heroID, skillIndex); }
 
-void HeroDatabase::SetLevelSkill(int skillIndex, int value) const { GameDatas::SetLevelSkillHero(heroID, skillIndex, value); }
+void HeroDatabase::SetLevelSkill(int skillIndex, int value) const {
+  GameDatas::SetLevelSkillHero(heroID, skillIndex, value);
+}
 
 int HeroDatabase::upgradePoint() const {
   double points = level();
@@ -48,14 +50,10 @@ int HeroDatabase::priceUpgrade() const {
 std::string HeroDatabase::GetDescribeSkill(int skillIndex) const {
   std::string text = LanguageManager::GetText(Format("describe_skill{1}_hero_{0}", EnumName(heroID), skillIndex));
   switch (skillIndex) {
-    case kDamageSkill:
-      return Format(text, StatText::Damage(ToInt(GetData()->damage)));
-    case kHpSkill:
-      return Format(text, StatText::Hp(ToInt(GetData()->maxHp)));
-    case kMainSkill:
-      return DescribeMainSkill(text);
-    default:
-      return text;
+    case kDamageSkill: return Format(text, StatText::Damage(ToInt(GetData()->damage)));
+    case kHpSkill: return Format(text, StatText::Hp(ToInt(GetData()->maxHp)));
+    case kMainSkill: return DescribeMainSkill(text);
+    default: return text;
   }
 }
 

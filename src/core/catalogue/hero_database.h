@@ -70,7 +70,8 @@ class HeroDatabase : public Record {
   void ApplyStatSkills(HeroData& stats) const;
   virtual std::string DescribeMainSkill(const std::string& text) const = 0;
 
-  DESCRIBE(HeroDatabase, Record, heroID, heroName, source, sourceAuto, preview, icon, damageIcon, hpIcon, mainSkillIcon, unlockAwake, commingSoon, order, stageUnlock, priceUnlock, voiceSkill, voices, levelStart)
+  DESCRIBE(HeroDatabase, Record, heroID, heroName, source, sourceAuto, preview, icon, damageIcon, hpIcon, mainSkillIcon,
+           unlockAwake, commingSoon, order, stageUnlock, priceUnlock, voiceSkill, voices, levelStart)
 };
 
 }  // namespace tf

@@ -9,7 +9,8 @@ using namespace StatText;
 
 std::string SuperCannonDatabase::Fill(const std::string& text, int level) const {
   if (level == 1) {
-    return Format(text, Duration(timeLoad), Amount(AtLevel(countRockets, level)), DamageRatio(ratioDamage), Range(AtLevel(ranges, level)));
+    return Format(text, Duration(timeLoad), Amount(AtLevel(countRockets, level)), DamageRatio(ratioDamage),
+                  Range(AtLevel(ranges, level)));
   }
   return Format(text, Range(AtLevel(countRockets, level)), Range(AtLevel(ranges, level)));
 }
@@ -18,13 +19,9 @@ std::string AndorAttackDatabase::Fill(const std::string& text, int level) const 
   return Format(text, Hp(AtLevel(countSlashs, level)), Speed(AtLevel(sizes, level) * 100));
 }
 
-std::string WoodieAttackDatabase::Fill(const std::string& text, int /*level*/) const {
-  return Format(text);
-}
+std::string WoodieAttackDatabase::Fill(const std::string& text, int /*level*/) const { return Format(text); }
 
-std::string HadadAttackDatabase::Fill(const std::string& text, int /*level*/) const {
-  return Format(text);
-}
+std::string HadadAttackDatabase::Fill(const std::string& text, int /*level*/) const { return Format(text); }
 
 std::string BurnFidenDatabase::Fill(const std::string& text, int level) const {
   if (level == 1) {
@@ -33,14 +30,13 @@ std::string BurnFidenDatabase::Fill(const std::string& text, int level) const {
   return Format(text, Amount(AtLevel(countBurns, level)));
 }
 
-std::string KanikaVortexLaserDatabase::Fill(const std::string& text, int /*level*/) const {
-  return Format(text);
-}
+std::string KanikaVortexLaserDatabase::Fill(const std::string& text, int /*level*/) const { return Format(text); }
 
-std::string GroveTurrentDatabase::Fill(const std::string& text, int /*level*/) const {
-  return Format(text);
-}
+std::string GroveTurrentDatabase::Fill(const std::string& text, int /*level*/) const { return Format(text); }
 
-REGISTER(SuperCannonDatabase, RaphenAttackDatabase, AndorAttackDatabase, WoodieAttackDatabase, FidenAttackDatabase, HadadAttackDatabase, SawberAttackDatabase, BladeUltimateDatabase, BulletRainDatabase, BurnFidenDatabase, CircleLightningHadadDatabase, DrillSawberAttackDatabase, KanikaAttackDatabase, KanikaVortexLaserDatabase, GroveAttackDatabase, GroveTurrentDatabase);
+REGISTER(SuperCannonDatabase, RaphenAttackDatabase, AndorAttackDatabase, WoodieAttackDatabase, FidenAttackDatabase,
+         HadadAttackDatabase, SawberAttackDatabase, BladeUltimateDatabase, BulletRainDatabase, BurnFidenDatabase,
+         CircleLightningHadadDatabase, DrillSawberAttackDatabase, KanikaAttackDatabase, KanikaVortexLaserDatabase,
+         GroveAttackDatabase, GroveTurrentDatabase);
 
 }  // namespace tf

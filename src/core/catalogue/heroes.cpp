@@ -18,7 +18,8 @@ void GroveDatabase::ApplyMainSkill(GroveData& stats, int skillLevel) const {
 
 std::string GroveDatabase::DescribeMainSkill(const std::string& text) const {
   const GroveData stats = GetStats();
-  return Format(text, StatText::Duration(stats.timeMainSkill), StatText::Percentage(RoundToInt(stats.ratioDamge * 100)));
+  return Format(text, StatText::Duration(stats.timeMainSkill),
+                StatText::Percentage(RoundToInt(stats.ratioDamge * 100)));
 }
 
 std::string KanikaDatabase::DescribeMainSkill(const std::string& text) const {
@@ -27,7 +28,8 @@ std::string KanikaDatabase::DescribeMainSkill(const std::string& text) const {
 
 std::string SawberDatabase::DescribeMainSkill(const std::string& text) const {
   const SawberData stats = GetStats();
-  return Format(text, stats.countSawMainSkill, StatText::Damage(stats.damageMainSkill.value()), StatText::Duration(stats.timeMainSkill));
+  return Format(text, stats.countSawMainSkill, StatText::Damage(stats.damageMainSkill.value()),
+                StatText::Duration(stats.timeMainSkill));
 }
 
 void WoodieDatabase::ApplyMainSkill(WoodieData& stats, int skillLevel) const {
@@ -39,6 +41,7 @@ std::string WoodieDatabase::DescribeMainSkill(const std::string& text) const {
   return Format(Format(text, StatText::Damage(GetStats().countActiveMainSkill)));
 }
 
-REGISTER(AndorDatabase, FidenDatabase, GroveDatabase, HadadDatabase, KanikaDatabase, RaphenDatabase, SawberDatabase, WoodieDatabase);
+REGISTER(AndorDatabase, FidenDatabase, GroveDatabase, HadadDatabase, KanikaDatabase, RaphenDatabase, SawberDatabase,
+         WoodieDatabase);
 
 }  // namespace tf

@@ -16,7 +16,8 @@ float QuestData::progress() const { return Clamp01(static_cast<float>(current())
 bool QuestData::claimed() const { return SavePrefs::GetFlag(Key("ClaimedQuest")); }
 
 void QuestData::SetClaimed(bool value) const {
-  if (value && questType == QuestType::daily) QuestValue::SetCountCompleteAll(SaturatedSum(QuestValue::countCompleteAll(), 1));
+  if (value && questType == QuestType::daily)
+    QuestValue::SetCountCompleteAll(SaturatedSum(QuestValue::countCompleteAll(), 1));
   SavePrefs::SetFlag(Key("ClaimedQuest"), value);
 }
 

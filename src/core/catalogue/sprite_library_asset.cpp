@@ -5,7 +5,9 @@
 
 namespace tf {
 
-const SpriteLibraryAsset& SpriteLibraryAsset::Instance() { return LoadedCopy<SpriteLibraryAsset>("catalogue/SpriteLibraryAsset"); }
+const SpriteLibraryAsset& SpriteLibraryAsset::Instance() {
+  return LoadedCopy<SpriteLibraryAsset>("catalogue/SpriteLibraryAsset");
+}
 
 Sprite SpriteLibraryAsset::LoadSprite(std::string_view tag) const {
   const auto index = std::ranges::find(tags, tag) - tags.begin();

@@ -14,14 +14,16 @@ std::string MagneticDatabase::Fill(const std::string& text, int level) const {
 
 std::string SawBladeDatabase::Fill(const std::string& text, int level) const {
   if (level == 1) {
-    return Format(text, Duration(timeLoad), Amount(AtLevel(countSaws, level)), DamageRatio(ratioDamage), Duration(timeLife));
+    return Format(text, Duration(timeLoad), Amount(AtLevel(countSaws, level)), DamageRatio(ratioDamage),
+                  Duration(timeLife));
   }
   return Format(text, Amount(AtLevel(countSaws, level)));
 }
 
 std::string OilBottleDatabase::Fill(const std::string& text, int level) const {
   if (level == 1) {
-    return Format(text, Duration(timeLoad), Amount(AtLevel(countBottles, level)), DamageRatio(ratioDamage), Duration(timeLife));
+    return Format(text, Duration(timeLoad), Amount(AtLevel(countBottles, level)), DamageRatio(ratioDamage),
+                  Duration(timeLife));
   }
   return Format(text, Amount(AtLevel(countBottles, level)));
 }
@@ -61,7 +63,8 @@ std::string AxeDatabase::Fill(const std::string& text, int level) const {
 
 std::string BlackHoleDatabase::Fill(const std::string& text, int level) const {
   if (level == 1) {
-    return Format(text, Amount(AtLevel(countBlackHoles, level)), Range(AtLevel(ranges, level)), DamageRatio(ratioDamage), Duration(timeImpact));
+    return Format(text, Amount(AtLevel(countBlackHoles, level)), Range(AtLevel(ranges, level)),
+                  DamageRatio(ratioDamage), Duration(timeImpact));
   }
   if (level == 2 || level == 4) return Format(text, Range(AtLevel(ranges, level)));
   return Format(text, Amount(AtLevel(countBlackHoles, level)));
@@ -73,7 +76,8 @@ std::string BracerDatabase::Fill(const std::string& text, int level) const {
 
 std::string DrillShotDatabase::Fill(const std::string& text, int level) const {
   if (level == 1) {
-    return Format(text, Duration(timeLoad), Amount(AtLevel(countDrillShots, level)), Duration(timeLife), DamageRatio(AtLevel(ratioDamages, level)));
+    return Format(text, Duration(timeLoad), Amount(AtLevel(countDrillShots, level)), Duration(timeLife),
+                  DamageRatio(AtLevel(ratioDamages, level)));
   }
   if (level == 2 || level == 4) return Format(text, Amount(AtLevel(countDrillShots, level)));
   if (level == 5) return Format(text, DamageRatio(AtLevel(ratioDamages, level)));
@@ -93,7 +97,8 @@ std::string EnergyDrinkDatabase::Fill(const std::string& text, int level) const 
 
 std::string MinesDatabase::Fill(const std::string& text, int level) const {
   if (level == 1) {
-    return Format(text, Amount(AtLevel(countMines, level)), Duration(timeLife), DamageRatio(ratioDamage), Range(AtLevel(ranges, level)));
+    return Format(text, Amount(AtLevel(countMines, level)), Duration(timeLife), DamageRatio(ratioDamage),
+                  Range(AtLevel(ranges, level)));
   }
   if (level == 2 || level == 4) return Format(text, Amount(AtLevel(countMines, level)));
   if (level == 3 || level == 5) return Format(text, Range(AtLevel(ranges, level)));
@@ -102,7 +107,8 @@ std::string MinesDatabase::Fill(const std::string& text, int level) const {
 
 std::string RocketDatabase::Fill(const std::string& text, int level) const {
   if (level == 1) {
-    return Format(text, Duration(timeLoad), Amount(AtLevel(countRockets, level)), DamageRatio(AtLevel(ratioDamages, level)), Duration(timeLife));
+    return Format(text, Duration(timeLoad), Amount(AtLevel(countRockets, level)),
+                  DamageRatio(AtLevel(ratioDamages, level)), Duration(timeLife));
   }
   if (level == 2 || level == 4) return Format(text, Amount(AtLevel(countRockets, level)));
   if (level == 5 || level == 6) return Format(text, DamageRatio(AtLevel(ratioDamages, level)));
@@ -134,7 +140,8 @@ std::string MissileDatabase::Fill(const std::string& text, int level) const {
 
 std::string EarthquakeDatabase::Fill(const std::string& text, int level) const {
   if (level == 1) {
-    return Format(text, Amount(AtLevel(counts, level)), DamageRatio(AtLevel(ratioDamages, level)), Range(AtLevel(ranges, level)));
+    return Format(text, Amount(AtLevel(counts, level)), DamageRatio(AtLevel(ratioDamages, level)),
+                  Range(AtLevel(ranges, level)));
   }
   if (level == 3) return Format(text, DamageRatio(AtLevel(ratioDamages, level)));
   if (level == 4) return Format(text, Range(AtLevel(ranges, level)));
@@ -153,6 +160,10 @@ std::string BoosterExpDatabase::Fill(const std::string& text, int level) const {
   return Format(text, Percentage(AtLevel(percentageExpsIncrease, level)));
 }
 
-REGISTER(MagneticDatabase, SawBladeDatabase, OilBottleDatabase, LightningDatabase, CannonDatabase, MagnetDatabase, HealDatabase, ChainSawDatabase, SlashVortexDatabase, AxeDatabase, BlackHoleDatabase, BracerDatabase, DrillShotDatabase, EnergyCubeDatabase, EnergyDrinkDatabase, MinesDatabase, RocketDatabase, LaserDatabase, LaserVortexDatabase, MissileDatabase, EarthquakeDatabase, PenetratingDatabase, PercentageCritDatabase, BoosterExpDatabase);
+REGISTER(MagneticDatabase, SawBladeDatabase, OilBottleDatabase, LightningDatabase, CannonDatabase, MagnetDatabase,
+         HealDatabase, ChainSawDatabase, SlashVortexDatabase, AxeDatabase, BlackHoleDatabase, BracerDatabase,
+         DrillShotDatabase, EnergyCubeDatabase, EnergyDrinkDatabase, MinesDatabase, RocketDatabase, LaserDatabase,
+         LaserVortexDatabase, MissileDatabase, EarthquakeDatabase, PenetratingDatabase, PercentageCritDatabase,
+         BoosterExpDatabase);
 
 }  // namespace tf

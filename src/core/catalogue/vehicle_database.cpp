@@ -35,51 +35,66 @@ int VehicleDatabase::priceUpgrade() const { return GetPriceUpgrade(ToInt(level()
 
 int VehicleDatabase::GetPriceUpgrade(int level) { return ToInt(kGemsPerLevel * (level + 1.0)); }
 
-std::string VehicleDatabase::GetDescribe(int /*level*/) const { return LanguageManager::GetText("describe_vehicle_" + EnumName(vehicleID)); }
+std::string VehicleDatabase::GetDescribe(int /*level*/) const {
+  return LanguageManager::GetText("describe_vehicle_" + EnumName(vehicleID));
+}
 
-VehicleMachineGunData VehicleMachineGunDatabase::GetStats(int level) const { return Grown(data, &VehicleMachineGunData::damage, kStep, level); }
+VehicleMachineGunData VehicleMachineGunDatabase::GetStats(int level) const {
+  return Grown(data, &VehicleMachineGunData::damage, kStep, level);
+}
 
 std::string VehicleMachineGunDatabase::GetDescribe(int level) const {
   const auto stats = GetStats(level);
   return Format(VehicleDatabase::GetDescribe(level), WholeDamage(stats.damage));
 }
 
-VehicleFreezeData VehicleFreezeGunDatabase::GetStats(int level) const { return Grown(data, &VehicleFreezeData::timeFreeze, kStep, level); }
+VehicleFreezeData VehicleFreezeGunDatabase::GetStats(int level) const {
+  return Grown(data, &VehicleFreezeData::timeFreeze, kStep, level);
+}
 
 std::string VehicleFreezeGunDatabase::GetDescribe(int level) const {
   const auto stats = GetStats(level);
   return Format(VehicleDatabase::GetDescribe(level), WholeDamage(stats.damage), ShortTime(stats.timeFreeze));
 }
 
-VehicleLightningData VehicleLightningDatabase::GetStats(int level) const { return Grown(data, &VehicleLightningData::damage, kStep, level); }
+VehicleLightningData VehicleLightningDatabase::GetStats(int level) const {
+  return Grown(data, &VehicleLightningData::damage, kStep, level);
+}
 
 std::string VehicleLightningDatabase::GetDescribe(int level) const {
   const auto stats = GetStats(level);
   return Format(VehicleDatabase::GetDescribe(level), WholeDamage(stats.damage), ShortTime(stats.timeAttack));
 }
 
-VehicleBurnData VehicleBurnDatabase::GetStats(int level) const { return Grown(data, &VehicleBurnData::damageBurn, kStep, level); }
+VehicleBurnData VehicleBurnDatabase::GetStats(int level) const {
+  return Grown(data, &VehicleBurnData::damageBurn, kStep, level);
+}
 
 std::string VehicleBurnDatabase::GetDescribe(int level) const {
   const auto stats = GetStats(level);
   return Format(VehicleDatabase::GetDescribe(level), ShortTime(stats.timeBurn), WholeDamage(stats.damageBurn));
 }
 
-VehicleShieldData VehicleShieldDatabase::GetStats(int level) const { return Grown(data, &VehicleShieldData::timeShield, kShieldStep, level); }
+VehicleShieldData VehicleShieldDatabase::GetStats(int level) const {
+  return Grown(data, &VehicleShieldData::timeShield, kShieldStep, level);
+}
 
 std::string VehicleShieldDatabase::GetDescribe(int level) const {
   const auto stats = GetStats(level);
   return Format(VehicleDatabase::GetDescribe(level), ShortTime(stats.timeAttack), ShortTime(stats.timeShield));
 }
 
-VehicleHealData VehicleHealDatabase::GetStats(int level) const { return Grown(data, &VehicleHealData::percentageHeal, kStep, level); }
+VehicleHealData VehicleHealDatabase::GetStats(int level) const {
+  return Grown(data, &VehicleHealData::percentageHeal, kStep, level);
+}
 
 std::string VehicleHealDatabase::GetDescribe(int level) const {
   const auto stats = GetStats(level);
-  return Format(VehicleDatabase::GetDescribe(level), StatText::Hp(ToInt(stats.percentageHeal)), ShortTime(stats.timeAttack));
+  return Format(VehicleDatabase::GetDescribe(level), StatText::Hp(ToInt(stats.percentageHeal)),
+                ShortTime(stats.timeAttack));
 }
 
-
-REGISTER(VehicleMachineGunDatabase, VehicleFreezeGunDatabase, VehicleLightningDatabase, VehicleBurnDatabase, VehicleShieldDatabase, VehicleHealDatabase);
+REGISTER(VehicleMachineGunDatabase, VehicleFreezeGunDatabase, VehicleLightningDatabase, VehicleBurnDatabase,
+         VehicleShieldDatabase, VehicleHealDatabase);
 
 }  // namespace tf

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "engine/scene/component.h"
 #include "engine/content/template.h"
+#include "engine/scene/component.h"
 
 namespace tf {
 

@@ -70,7 +70,8 @@ std::optional<float> EncodingData::Decode(std::string_view text) {
   const std::string bytes = FromBase64(text);
   uint32_t bits = 0;
   if (bytes.size() < sizeof bits) return std::nullopt;
-  for (uint32_t i = 0; i < sizeof bits; ++i) bits |= ((static_cast<uint8_t>(bytes[i]) - kHashCode - i) & 0xFF) << (8 * i);
+  for (uint32_t i = 0; i < sizeof bits; ++i)
+    bits |= ((static_cast<uint8_t>(bytes[i]) - kHashCode - i) & 0xFF) << (8 * i);
   const auto value = std::bit_cast<float>(bits);
   return std::isfinite(value) ? std::optional(value) : std::nullopt;
 }

@@ -9,8 +9,8 @@
 #include "core/save/save_prefs.h"
 #include "core/util/enum_names.h"
 #include "engine/math/numbers.h"
-#include "platform/device.h"
 #include "engine/scene/global.h"
+#include "platform/device.h"
 
 namespace tf {
 namespace {
@@ -105,15 +105,13 @@ int GameDatas::GetPlayerExpForLevel(int level) { return ToInt(kExpPerLevel * sta
 
 int GameDatas::StageCurrent() { return SavePrefs::GetInt("StageCurrent", GameSettings::OpenMap() ? maxMap() : 1); }
 
-void GameDatas::SetStageCurrent(int value) {
-  SavePrefs::SetInt("StageCurrent", value);
+void GameDatas::SetStageCurrent(int value) { SavePrefs::SetInt("StageCurrent", value); }
+
+int GameDatas::GetStarStage(int stage) {
+  return SavePrefs::GetInt(SaveKey("StarStage{0}", stage), GameSettings::OpenMap() ? kStarsPerStage : 0);
 }
 
-int GameDatas::GetStarStage(int stage) { return SavePrefs::GetInt(SaveKey("StarStage{0}", stage), GameSettings::OpenMap() ? kStarsPerStage : 0); }
-
-void GameDatas::SetStarStage(int stage, int value) {
-  SavePrefs::SetInt(SaveKey("StarStage{0}", stage), value);
-}
+void GameDatas::SetStarStage(int stage, int value) { SavePrefs::SetInt(SaveKey("StarStage{0}", stage), value); }
 
 int GameDatas::maxMap() { return static_cast<int>(ResourcesData::GetMapDatabases().size()); }
 
@@ -135,7 +133,9 @@ void GameDatas::ClaimZone(int zone) {
   EventDispatcher::PostEvent(EventID::ZoneRewardClaimed);
 }
 
-int GameDatas::GetLevelBossFightboss(int level) { return SavePrefs::GetInt(SaveKey("LevelBossFightboss{0}", level), 1); }
+int GameDatas::GetLevelBossFightboss(int level) {
+  return SavePrefs::GetInt(SaveKey("LevelBossFightboss{0}", level), 1);
+}
 
 void GameDatas::SetLevelBossFightboss(int level, int value) {
   SavePrefs::SetInt(SaveKey("LevelBossFightboss{0}", level), value);
@@ -169,14 +169,18 @@ void GameDatas::SetLevelHero(HeroID heroID, int value) {
   EventDispatcher::PostEvent(EventID::HeroLevelChanged, heroID);
 }
 
-int GameDatas::GetLevelSkillHero(HeroID heroID, int skillIndex) { return SavePrefs::GetInt(SaveKey("LevelSkill{1}Hero{0}", heroID, skillIndex)); }
+int GameDatas::GetLevelSkillHero(HeroID heroID, int skillIndex) {
+  return SavePrefs::GetInt(SaveKey("LevelSkill{1}Hero{0}", heroID, skillIndex));
+}
 
 void GameDatas::SetLevelSkillHero(HeroID heroID, int skillIndex, int value) {
   SavePrefs::SetInt(SaveKey("LevelSkill{1}Hero{0}", heroID, skillIndex), value);
   EventDispatcher::PostEvent(EventID::HeroLevelSkillChanged, value);
 }
 
-std::vector<HeroTeamStruct> GameDatas::GetHeroesTeam(HeroID main) { return JsonParse::FromJson<std::vector<HeroTeamStruct>>(SavePrefs::GetString(SaveKey("HeroesTeam{0}", main))); }
+std::vector<HeroTeamStruct> GameDatas::GetHeroesTeam(HeroID main) {
+  return JsonParse::FromJson<std::vector<HeroTeamStruct>>(SavePrefs::GetString(SaveKey("HeroesTeam{0}", main)));
+}
 
 void GameDatas::SetHeroesTeam(HeroID main, const std::vector<HeroTeamStruct>& value) {
   SavePrefs::SetString(SaveKey("HeroesTeam{0}", main), JsonParse::ToJson(value));
@@ -204,35 +208,45 @@ void GameDatas::SetLevelDrone(DroneID droneID, int value) {
   EventDispatcher::PostEvent(EventID::DroneLevelChanged, droneID);
 }
 
-int GameDatas::GetLevelVehicle(VehicleID vehicleID) { return SavePrefs::GetInt(SaveKey("LevelVehicle{0}", vehicleID), 1); }
+int GameDatas::GetLevelVehicle(VehicleID vehicleID) {
+  return SavePrefs::GetInt(SaveKey("LevelVehicle{0}", vehicleID), 1);
+}
 
 void GameDatas::SetLevelVehicle(VehicleID vehicleID, int value) {
   SavePrefs::SetInt(SaveKey("LevelVehicle{0}", vehicleID), value);
   EventDispatcher::PostEvent(EventID::VehicleLevelChanged, vehicleID);
 }
 
-std::vector<std::string> GameDatas::GetEquipments(EquipmentID equipmentID) { return JsonParse::FromJson<std::vector<std::string>>(SavePrefs::GetString(SaveKey("ListEquipment{0}", equipmentID))); }
+std::vector<std::string> GameDatas::GetEquipments(EquipmentID equipmentID) {
+  return JsonParse::FromJson<std::vector<std::string>>(SavePrefs::GetString(SaveKey("ListEquipment{0}", equipmentID)));
+}
 
 void GameDatas::SetEquipments(EquipmentID equipmentID, const std::vector<std::string>& value) {
   SavePrefs::SetString(SaveKey("ListEquipment{0}", equipmentID), JsonParse::ToJson(value));
   EventDispatcher::PostEvent(EventID::ListEquipmentChanged, equipmentID);
 }
 
-int GameDatas::GetRankEquipment(EquipmentID equipmentID, const std::string& id) { return SavePrefs::GetInt(SaveKey("RankEquipment{0}{1}", equipmentID, id), 1); }
+int GameDatas::GetRankEquipment(EquipmentID equipmentID, const std::string& id) {
+  return SavePrefs::GetInt(SaveKey("RankEquipment{0}{1}", equipmentID, id), 1);
+}
 
 void GameDatas::SetRankEquipment(EquipmentID equipmentID, const std::string& id, int value) {
   SavePrefs::SetInt(SaveKey("RankEquipment{0}{1}", equipmentID, id), value);
   EventDispatcher::PostEvent(EventID::EquipmentChanged, EquipmentKey(equipmentID, id));
 }
 
-int GameDatas::GetLevelEquipment(EquipmentID equipmentID, const std::string& id) { return SavePrefs::GetInt(SaveKey("LevelEquipment{0}{1}", equipmentID, id), 1); }
+int GameDatas::GetLevelEquipment(EquipmentID equipmentID, const std::string& id) {
+  return SavePrefs::GetInt(SaveKey("LevelEquipment{0}{1}", equipmentID, id), 1);
+}
 
 void GameDatas::SetLevelEquipment(EquipmentID equipmentID, const std::string& id, int value) {
   SavePrefs::SetInt(SaveKey("LevelEquipment{0}{1}", equipmentID, id), value);
   EventDispatcher::PostEvent(EventID::EquipmentChanged, EquipmentKey(equipmentID, id));
 }
 
-int GameDatas::GetUsedEquipment(EquipmentID equipmentID, const std::string& id) { return SavePrefs::GetInt(SaveKey("UsedEquipment{0}{1}", equipmentID, id), kNoSlot); }
+int GameDatas::GetUsedEquipment(EquipmentID equipmentID, const std::string& id) {
+  return SavePrefs::GetInt(SaveKey("UsedEquipment{0}{1}", equipmentID, id), kNoSlot);
+}
 
 void GameDatas::SetUsedEquipment(EquipmentID equipmentID, const std::string& id, int value) {
   SavePrefs::SetInt(SaveKey("UsedEquipment{0}{1}", equipmentID, id), value);
@@ -260,7 +274,9 @@ void GameDatas::SetLevelSpecialUpgrade(int value) {
   EventDispatcher::PostEvent(EventID::LevelSpecialUpgrade);
 }
 
-int GameDatas::GetLevelGeneralUpgrade(GeneralUpgradeID upgradeID) { return SavePrefs::GetInt(SaveKey("LevelGeneralUpgrade{0}", upgradeID)); }
+int GameDatas::GetLevelGeneralUpgrade(GeneralUpgradeID upgradeID) {
+  return SavePrefs::GetInt(SaveKey("LevelGeneralUpgrade{0}", upgradeID));
+}
 
 void GameDatas::SetLevelGeneralUpgrade(GeneralUpgradeID upgradeID, int value) {
   SavePrefs::SetInt(SaveKey("LevelGeneralUpgrade{0}", upgradeID), value);
@@ -282,21 +298,15 @@ void GameDatas::SetUiGamePlayAnchorLeft(bool value) {
 
 bool GameDatas::IsVibration() { return SavePrefs::GetFlag("IsVibration", true); }
 
-void GameDatas::SetIsVibration(bool value) {
-  SavePrefs::SetFlag("IsVibration", value);
-}
+void GameDatas::SetIsVibration(bool value) { SavePrefs::SetFlag("IsVibration", value); }
 
 bool GameDatas::IsVoice() { return SavePrefs::GetFlag("IsVoice", true); }
 
-void GameDatas::SetIsVoice(bool value) {
-  SavePrefs::SetFlag("IsVoice", value);
-}
+void GameDatas::SetIsVoice(bool value) { SavePrefs::SetFlag("IsVoice", value); }
 
 int GameDatas::CountReborn() { return SavePrefs::GetInt("CountReborn"); }
 
-void GameDatas::SetCountReborn(int value) {
-  SavePrefs::SetInt("CountReborn", value);
-}
+void GameDatas::SetCountReborn(int value) { SavePrefs::SetInt("CountReborn", value); }
 
 bool GameDatas::GetFirstAppear(TalentID talentID) { return SavePrefs::GetFlag(SaveKey("FirstAppear{0}", talentID)); }
 
@@ -304,7 +314,9 @@ void GameDatas::SetFirstAppear(TalentID talentID, bool value) {
   SavePrefs::SetFlag(SaveKey("FirstAppear{0}", talentID), value);
 }
 
-bool GameDatas::IsClearTutorial(TutorialID tutorialID) { return SavePrefs::GetFlag(SaveKey("ClearTutorial{0}", tutorialID)); }
+bool GameDatas::IsClearTutorial(TutorialID tutorialID) {
+  return SavePrefs::GetFlag(SaveKey("ClearTutorial{0}", tutorialID));
+}
 
 void GameDatas::ClearTutorial(TutorialID tutorialID) {
   SavePrefs::SetFlag(SaveKey("ClearTutorial{0}", tutorialID), true);
@@ -312,9 +324,7 @@ void GameDatas::ClearTutorial(TutorialID tutorialID) {
 
 bool GameDatas::rateOnStore() { return SavePrefs::GetFlag("RateOnStore"); }
 
-void GameDatas::SetRateOnStore(bool value) {
-  SavePrefs::SetFlag("RateOnStore", value);
-}
+void GameDatas::SetRateOnStore(bool value) { SavePrefs::SetFlag("RateOnStore", value); }
 
 int GameDatas::GetCountPopBoard(BoardID boardID) { return SavePrefs::GetInt(SaveKey("CountPopBoard{0}", boardID)); }
 
@@ -325,9 +335,7 @@ void GameDatas::SetCountPopBoard(BoardID boardID, int value) {
 
 int GameDatas::dayClaimDailyGift() { return SavePrefs::GetInt("DayClaimDailyGift1", 1); }
 
-void GameDatas::SetDayClaimDailyGift(int value) {
-  SavePrefs::SetInt("DayClaimDailyGift1", value);
-}
+void GameDatas::SetDayClaimDailyGift(int value) { SavePrefs::SetInt("DayClaimDailyGift1", value); }
 
 int GameDatas::indexAdsReward() { return SavePrefs::GetInt("IndexAdsReward", 1); }
 
@@ -352,15 +360,11 @@ void GameDatas::SetTimeGetAdsChestNormal(DateTime value) {
 
 DateTime GameDatas::timeAdsReward() { return GetTimeSave("TimeAdsReward"); }
 
-void GameDatas::SetTimeAdsReward(DateTime value) {
-  SetTimeSave("TimeAdsReward", value);
-}
+void GameDatas::SetTimeAdsReward(DateTime value) { SetTimeSave("TimeAdsReward", value); }
 
 DateTime GameDatas::timePopRate() { return GetTimeSave("TimePopRate"); }
 
-void GameDatas::SetTimePopRate(DateTime value) {
-  SetTimeSave("TimePopRate", value);
-}
+void GameDatas::SetTimePopRate(DateTime value) { SetTimeSave("TimePopRate", value); }
 
 DateTime GameDatas::GetTimePopBoard(BoardID boardID) { return GetTimeSave(SaveKey("TimePopBoard{0}", boardID)); }
 
@@ -368,8 +372,12 @@ void GameDatas::SetTimePopBoard(BoardID boardID, DateTime value) {
   SetTimeSave(SaveKey("TimePopBoard{0}", boardID), value);
 }
 
-DateTime GameDatas::GetTimeSave(std::string_view key) { return JsonParse::FromJson<DateTime>(SavePrefs::GetString(key)); }
+DateTime GameDatas::GetTimeSave(std::string_view key) {
+  return JsonParse::FromJson<DateTime>(SavePrefs::GetString(key));
+}
 
-void GameDatas::SetTimeSave(std::string_view key, DateTime value) { SavePrefs::SetString(key, value.IsZero() ? "" : JsonParse::ToJson(value)); }
+void GameDatas::SetTimeSave(std::string_view key, DateTime value) {
+  SavePrefs::SetString(key, value.IsZero() ? "" : JsonParse::ToJson(value));
+}
 
 }  // namespace tf

@@ -8,8 +8,8 @@
 #include "core/save/country_code.h"
 #include "core/save/hero_team_struct.h"
 #include "core/save/ids.h"
-#include "platform/clock.h"
 #include "engine/scene/callback.h"
+#include "platform/clock.h"
 
 namespace tf {
 

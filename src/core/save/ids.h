@@ -22,12 +22,89 @@ enum class EquipmentID { none = -1, gun, rocket, core, armor, motor, wheel };
 BOOST_DESCRIBE_ENUM(EquipmentID, none, gun, rocket, core, armor, motor, wheel)
 
 /// The permanent upgrades: two bought with gold, ten with gems and the rest with ancient coins.
-enum class GeneralUpgradeID { none, increaseDamage, increaseHp, decreaseDamageCollisionWithEnemy, decreaseDamageBoss, increaseHealItem, increasePowerPet, increaseBombItem, increaseBaseDamageSpirit, decreaseDamageRangeEnemy, increaseSkillDamageSpirit, increasePowerHpEquipment, increasePowerDamageEquipment, selectTalentImediate, summonSpecialEnemy, spawnAncientCoinOnKillEnemy, healOnSelectTalent, spawnGoldOnKillEnemy, immortalOnLowHeal, critX10, spawnEquipmentOnKillBoss, critX100, spawnGemOnKillEnemy, missBulletEnemy, increaseDamageOnBoss, spawnEquipmentOnKillBox };
-BOOST_DESCRIBE_ENUM(GeneralUpgradeID, none, increaseDamage, increaseHp, decreaseDamageCollisionWithEnemy, decreaseDamageBoss, increaseHealItem, increasePowerPet, increaseBombItem, increaseBaseDamageSpirit, decreaseDamageRangeEnemy, increaseSkillDamageSpirit, increasePowerHpEquipment, increasePowerDamageEquipment, selectTalentImediate, summonSpecialEnemy, spawnAncientCoinOnKillEnemy, healOnSelectTalent, spawnGoldOnKillEnemy, immortalOnLowHeal, critX10, spawnEquipmentOnKillBoss, critX100, spawnGemOnKillEnemy, missBulletEnemy, increaseDamageOnBoss, spawnEquipmentOnKillBox)
+enum class GeneralUpgradeID {
+  none,
+  increaseDamage,
+  increaseHp,
+  decreaseDamageCollisionWithEnemy,
+  decreaseDamageBoss,
+  increaseHealItem,
+  increasePowerPet,
+  increaseBombItem,
+  increaseBaseDamageSpirit,
+  decreaseDamageRangeEnemy,
+  increaseSkillDamageSpirit,
+  increasePowerHpEquipment,
+  increasePowerDamageEquipment,
+  selectTalentImediate,
+  summonSpecialEnemy,
+  spawnAncientCoinOnKillEnemy,
+  healOnSelectTalent,
+  spawnGoldOnKillEnemy,
+  immortalOnLowHeal,
+  critX10,
+  spawnEquipmentOnKillBoss,
+  critX100,
+  spawnGemOnKillEnemy,
+  missBulletEnemy,
+  increaseDamageOnBoss,
+  spawnEquipmentOnKillBox
+};
+BOOST_DESCRIBE_ENUM(GeneralUpgradeID, none, increaseDamage, increaseHp, decreaseDamageCollisionWithEnemy,
+                    decreaseDamageBoss, increaseHealItem, increasePowerPet, increaseBombItem, increaseBaseDamageSpirit,
+                    decreaseDamageRangeEnemy, increaseSkillDamageSpirit, increasePowerHpEquipment,
+                    increasePowerDamageEquipment, selectTalentImediate, summonSpecialEnemy, spawnAncientCoinOnKillEnemy,
+                    healOnSelectTalent, spawnGoldOnKillEnemy, immortalOnLowHeal, critX10, spawnEquipmentOnKillBoss,
+                    critX100, spawnGemOnKillEnemy, missBulletEnemy, increaseDamageOnBoss, spawnEquipmentOnKillBox)
 
 /// What a level-up can offer.
-enum class TalentID { magnetic, sawBlade, oilBottle, lightning, cannon, superCannon, magnet, heal, chainSaw, slashVortex, axe, blackHole, bracer, drillShot, energyCube, energyDrink, mines, rocket, laser, laserVortex, missile, earthquake, penetrating, raphenAttack, andorAttack, woodieAttack, fidenAttack, hadadAttack, sawberAttack, bladeUltimate, bulletRain, burnFiden, circleLightning, drillSawber, kanikaAttack, kanikaLaserVortex, percentageCrit, boosterExps, groveAttack, groveTurrent };
-BOOST_DESCRIBE_ENUM(TalentID, magnetic, sawBlade, oilBottle, lightning, cannon, superCannon, magnet, heal, chainSaw, slashVortex, axe, blackHole, bracer, drillShot, energyCube, energyDrink, mines, rocket, laser, laserVortex, missile, earthquake, penetrating, raphenAttack, andorAttack, woodieAttack, fidenAttack, hadadAttack, sawberAttack, bladeUltimate, bulletRain, burnFiden, circleLightning, drillSawber, kanikaAttack, kanikaLaserVortex, percentageCrit, boosterExps, groveAttack, groveTurrent)
+enum class TalentID {
+  magnetic,
+  sawBlade,
+  oilBottle,
+  lightning,
+  cannon,
+  superCannon,
+  magnet,
+  heal,
+  chainSaw,
+  slashVortex,
+  axe,
+  blackHole,
+  bracer,
+  drillShot,
+  energyCube,
+  energyDrink,
+  mines,
+  rocket,
+  laser,
+  laserVortex,
+  missile,
+  earthquake,
+  penetrating,
+  raphenAttack,
+  andorAttack,
+  woodieAttack,
+  fidenAttack,
+  hadadAttack,
+  sawberAttack,
+  bladeUltimate,
+  bulletRain,
+  burnFiden,
+  circleLightning,
+  drillSawber,
+  kanikaAttack,
+  kanikaLaserVortex,
+  percentageCrit,
+  boosterExps,
+  groveAttack,
+  groveTurrent
+};
+BOOST_DESCRIBE_ENUM(TalentID, magnetic, sawBlade, oilBottle, lightning, cannon, superCannon, magnet, heal, chainSaw,
+                    slashVortex, axe, blackHole, bracer, drillShot, energyCube, energyDrink, mines, rocket, laser,
+                    laserVortex, missile, earthquake, penetrating, raphenAttack, andorAttack, woodieAttack, fidenAttack,
+                    hadadAttack, sawberAttack, bladeUltimate, bulletRain, burnFiden, circleLightning, drillSawber,
+                    kanikaAttack, kanikaLaserVortex, percentageCrit, boosterExps, groveAttack, groveTurrent)
 
 /// Boards that open by themselves and count how often they did.
 enum class BoardID { rate };

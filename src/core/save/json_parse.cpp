@@ -15,7 +15,8 @@ Json Parse(std::string_view text) { return Json::parse(text, nullptr, /*allow_ex
 std::string Write(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 bool IsListOf(const Json& json, Json::value_t type) {
-  return json.is_array() && std::all_of(json.begin(), json.end(), [&](const Json& item) { return item.type() == type; });
+  return json.is_array() &&
+         std::all_of(json.begin(), json.end(), [&](const Json& item) { return item.type() == type; });
 }
 
 int NumberAt(const Json& object, const char* key) {

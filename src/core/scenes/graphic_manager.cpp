@@ -40,8 +40,6 @@ void GraphicManager::Listen() {
   EventDispatcher::AddEvent(EventID::GraphicChanged, this, &GraphicManager::OnGraphicChanged);
 }
 
-void GraphicManager::OnGraphicChanged(int quality) {
-  Screen::SetResolutionScale(ResolutionScaleOf(quality));
-}
+void GraphicManager::OnGraphicChanged(int quality) { Screen::SetResolutionScale(ResolutionScaleOf(quality)); }
 
 }  // namespace tf

@@ -12,7 +12,9 @@ namespace {
 
 constexpr float kThousand = 1000;
 
-std::string TimeOfDay(TimeSpan span) { return Format("{0:00}:{1:00}:{2:00}", span.hours(), span.minutes(), span.seconds()); }
+std::string TimeOfDay(TimeSpan span) {
+  return Format("{0:00}:{1:00}:{2:00}", span.hours(), span.minutes(), span.seconds());
+}
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <boost/describe.hpp>
 #include <algorithm>
+#include <boost/describe.hpp>
 #include <string>
 #include <vector>
 

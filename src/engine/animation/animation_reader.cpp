@@ -26,7 +26,7 @@ struct TrackFields {
 /// A channel, and the part of a colour that it takes when the keys are colours.
 struct Destination {
   Channel channel;
-  float Color::*part = nullptr;
+  float Color::* part = nullptr;
 };
 
 std::vector<Destination> ReadDestinations(const Node& property) {
@@ -44,7 +44,7 @@ float ReadProgress(const Node& node) {
 }
 
 // "value", "value @progress", "value ease" or "value @progress ease".
-Curve::Key ReadKey(const Node& node, Ease ease, float Color::*part) {
+Curve::Key ReadKey(const Node& node, Ease ease, float Color::* part) {
   Curve::Key key{kUntimed, 0, ease};
   const std::vector<std::string> words = SplitWords(node.text);
   const Node value = node.WithText(words.empty() ? "" : words.front());

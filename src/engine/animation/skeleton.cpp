@@ -35,10 +35,10 @@ void Skeleton::Track::Enqueue(const Entry& entry) {
 }
 
 void Skeleton::OnEventOf(std::string name, Callback<> handler) {
-  onEvent.Add(kNoOwner, [name = std::move(name), handler = std::move(handler)](const std::string& playing,
-                                                                               const std::string&) {
-    if (playing == name) handler();
-  });
+  onEvent.Add(kNoOwner,
+              [name = std::move(name), handler = std::move(handler)](const std::string& playing, const std::string&) {
+                if (playing == name) handler();
+              });
 }
 
 void Skeleton::Set(int track, std::string_view name, Loop loop, float speed) {

@@ -15,7 +15,8 @@ Sprite::Data ReadSprite(std::istream& in, std::string name, std::shared_ptr<Text
   Sprite::Data data{std::move(name), std::move(page)};
   Vec2 corner, pixels, size;
   auto& [left, top, right, bottom] = data.borders;
-  in >> corner >> pixels >> data.bounds.min >> size >> data.sheetPosition >> left >> top >> right >> bottom >> data.plain;
+  in >> corner >> pixels >> data.bounds.min >> size >> data.sheetPosition >> left >> top >> right >> bottom >>
+      data.plain;
   data.uvTopLeft = corner / float{kPageSize};
   data.uvBottomRight = (corner + pixels) / float{kPageSize};
   data.bounds.max = data.bounds.min + size;

@@ -12,7 +12,9 @@ struct LiveCameras {
   std::vector<Camera*> all;
 };
 
-Rect ViewAround(Vec2 centre, float halfHeight) { return Rect::Around(centre, kScreenSize * (2 * halfHeight) / kScreenSize.y); }
+Rect ViewAround(Vec2 centre, float halfHeight) {
+  return Rect::Around(centre, kScreenSize * (2 * halfHeight) / kScreenSize.y);
+}
 
 }  // namespace
 

@@ -18,7 +18,9 @@ constexpr float kLargeShare = 0.1F;
 std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(ToInt(Clamp01(value) * 255 + 0.5F)); }
 
 /// Where the middle of a band lies when it is `progress` of the way from just outside 0 to just outside `length`.
-float BandPosition(float progress, float length, float halfWidth) { return Lerp(-halfWidth, length + halfWidth, progress); }
+float BandPosition(float progress, float length, float halfWidth) {
+  return Lerp(-halfWidth, length + halfWidth, progress);
+}
 
 Shading ShadingOf(const Sprite::Data& sprite, const Material& material, float opacity) {
   const Material usual;
@@ -43,7 +45,8 @@ std::array<float, 4> SliceLines(float from, float to, float nearBorder, float fa
 /// Turns the pieces of one shape into vertices. The gleam and the scan line cross `frame`, the shape as a whole.
 class DrawList::Brush {
  public:
-  Brush(DrawList& list, const Sprite::Data& sprite, const Affine& toWorld, const Material& material, const Rect& frame = kWhole)
+  Brush(DrawList& list, const Sprite::Data& sprite, const Affine& toWorld, const Material& material,
+        const Rect& frame = kWhole)
       : list(list),
         texture(sprite.texture.get()),
         uvRect{{sprite.uvTopLeft.x, sprite.uvBottomRight.y}, {sprite.uvBottomRight.x, sprite.uvTopLeft.y}},
@@ -124,7 +127,8 @@ class DrawList::Brush {
     vertex.v = texel.y;
     const float shineAt = BandPosition(material.shine, 1 + kShineSlant, kShineHalfWidth);
     vertex.shine = (inFrame.x + (1 - inFrame.y) * kShineSlant - shineAt) / kShineHalfWidth;
-    vertex.scanLine = (inFrame.y - BandPosition((material.scanLine + 1) / 2, 1, kScanLineHalfWidth)) / kScanLineHalfWidth;
+    vertex.scanLine =
+        (inFrame.y - BandPosition((material.scanLine + 1) / 2, 1, kScanLineHalfWidth)) / kScanLineHalfWidth;
   }
 
   DrawList& list;
@@ -175,7 +179,8 @@ void DrawList::DrawSliced(const Sprite& sprite, const Rect& where, float scale, 
   const Brush brush(*this, sprite.data(), toWorld, material, where);
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
-      brush.Patch({{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, {{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}});
+      brush.Patch({{us[column], vs[row]}, {us[column + 1], vs[row + 1]}},
+                  {{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}});
     }
   }
 }
@@ -188,7 +193,8 @@ void DrawList::DrawTiled(const Sprite& sprite, const Rect& where, float scale, c
 void DrawList::DrawTriangles(const Sprite& sprite, std::span<const MeshVertex> corners, const Affine& toWorld,
                              const Material& material) {
   const Brush brush(*this, sprite.data(), toWorld, material);
-  for (std::size_t i = 2; i < corners.size(); i += 3) brush.Quad(corners[i - 2], corners[i - 1], corners[i], corners[i]);
+  for (std::size_t i = 2; i < corners.size(); i += 3)
+    brush.Quad(corners[i - 2], corners[i - 1], corners[i], corners[i]);
 }
 
 void DrawList::DrawQuad(const Sprite& sprite, std::span<const MeshVertex, 4> corners, const Affine& toWorld,
@@ -221,7 +227,8 @@ void DrawList::AddQuad(Texture* texture, const std::array<GlVertex, 4>& corners,
     const Vec2 share = visible().Intersection({{left, bottom}, {right, top}}).Size() / view.Size();
     if (share.x * share.y < kLargeShare) shading = Shading::picture;
   }
-  if (std::exchange(clipChanged, false) || allRuns.empty() || allRuns.back().texture != texture || allRuns.back().shading != shading) {
+  if (std::exchange(clipChanged, false) || allRuns.empty() || allRuns.back().texture != texture ||
+      allRuns.back().shading != shading) {
     allRuns.push_back({texture, clips.empty() ? std::nullopt : std::optional(clips.back()), 0, shading});
   }
   ++allRuns.back().quadCount;

@@ -8,8 +8,9 @@ namespace tf {
 
 std::optional<DrawOrder> DrawOrder::Parse(std::string_view text) {
   static constexpr std::pair<std::string_view, DrawOrder> kNames[] = {
-      {"ground", ground}, {"groundMarks", groundMarks}, {"pickUps", pickUps},   {"enemies", enemies},    {"heroes", heroes},
-      {"shots", shots},   {"effects", effects},         {"overhead", overhead}, {"interface", interface}};
+      {"ground", ground},   {"groundMarks", groundMarks}, {"pickUps", pickUps},
+      {"enemies", enemies}, {"heroes", heroes},           {"shots", shots},
+      {"effects", effects}, {"overhead", overhead},       {"interface", interface}};
   const std::string_view name = text.substr(0, text.find_first_of("+-"));
   const auto* named = std::ranges::find(kNames, name, [](const auto& entry) { return entry.first; });
   if (named == std::end(kNames)) return std::nullopt;
@@ -24,8 +25,9 @@ std::optional<DrawOrder> DrawOrder::Parse(std::string_view text) {
 void Read(const Node& node, DrawOrder& value, const ReadContext& /*context*/) {
   const auto order = DrawOrder::Parse(node.text);
   if (!order) {
-    return node.Expected("ground, groundMarks, pickUps, enemies, heroes, shots, effects, overhead or interface, "
-                         "alone or with steps as in shots+1");
+    return node.Expected(
+        "ground, groundMarks, pickUps, enemies, heroes, shots, effects, overhead or interface, "
+        "alone or with steps as in shots+1");
   }
   value = *order;
 }

@@ -52,7 +52,8 @@ Material Material::Tinted(Color color) const {
 void Read(const Node& node, Material& value, const ReadContext& context) {
   if (!node.IsScalar()) return ReadFields(node, value, context);
   const auto* table = LoadRecord<MaterialTable>("engine/materials");
-  if (!table || !table->presets.contains(node.text)) return node.Expected("a material of engine/materials, or its values");
+  if (!table || !table->presets.contains(node.text))
+    return node.Expected("a material of engine/materials, or its values");
   value = table->presets.at(node.text);
 }
 

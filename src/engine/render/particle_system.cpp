@@ -95,7 +95,8 @@ Affine ParticleSystem::PlacementOf(const Emitter& emitter, const Particle& parti
   const Vec2 position = Direction(angle) * (particle.radius + flown) + emitter.gravity * (age * age / 2);
   const float rotation = particle.rotation + particle.spin * age + (emitter.aligned ? angle : 0);
   const float size = particle.size * Ramp(emitter.sizes, age / particle.life, 1.0F);
-  return (emitter.leftBehind ? particle.frameAtBirth : Object().ToWorld()) * Affine::From(position, rotation, Vec2(size));
+  return (emitter.leftBehind ? particle.frameAtBirth : Object().ToWorld()) *
+         Affine::From(position, rotation, Vec2(size));
 }
 
 void ParticleSystem::Collide() {
@@ -133,7 +134,8 @@ std::string ParticleSystem::Validate() const {
   if (loop && duration <= 0) return "a looping effect needs a duration above 0";
   for (const Emitter& emitter : emitters) {
     if (std::min(emitter.life.x, emitter.life.y) <= 0) return "a particle's life must be above 0";
-    if (emitter.burst <= 0 && emitter.rate <= 0 && emitter.ratePerUnit <= 0) return "an emitter needs a burst or a rate";
+    if (emitter.burst <= 0 && emitter.rate <= 0 && emitter.ratePerUnit <= 0)
+      return "an emitter needs a burst or a rate";
   }
   return {};
 }

@@ -120,7 +120,8 @@ class ParticleSystem : public Renderer {
   std::optional<Vec2> lastPosition;
   std::vector<std::pair<int, Ref<Collider>>> touches;
 
-  DESCRIBE(ParticleSystem, Renderer, emitters, duration, loop, playOnEnable, realTime, startColor, collisionRadius, Play, Stop)
+  DESCRIBE(ParticleSystem, Renderer, emitters, duration, loop, playOnEnable, realTime, startColor, collisionRadius,
+           Play, Stop)
 };
 
 }  // namespace tf

@@ -48,8 +48,8 @@ void Screen::DrawFrame(glm::ivec2 size) {
     painter.Paint(subject, size.y, list);
     std::vector<GlRun> runs;
     for (const DrawList::Run& run : list.runs()) {
-      runs.push_back(
-          {&run.texture->Upload(device), run.clip ? std::optional(Edges(*run.clip)) : std::nullopt, run.quadCount, run.shading});
+      runs.push_back({&run.texture->Upload(device), run.clip ? std::optional(Edges(*run.clip)) : std::nullopt,
+                      run.quadCount, run.shading});
     }
     device.Draw(list.vertices(), runs, Edges(Camera::ViewOf(subject)));
   }

@@ -11,14 +11,10 @@ void SpriteRenderer::Draw(DrawList& list) {
   const Material look = material.Tinted(color);
   const auto area = [&] { return Rect{-sprite.pivot() * size, (1.0F - sprite.pivot()) * size}; };
   switch (fit) {
-    case SpriteFit::native:
-      return list.Draw(sprite, toWorld, look);
-    case SpriteFit::stretched:
-      return list.DrawStretched(sprite, area(), toWorld, look);
-    case SpriteFit::sliced:
-      return list.DrawSliced(sprite, area(), 1, toWorld, look);
-    case SpriteFit::tiled:
-      return list.DrawTiled(sprite, area(), 1, toWorld, look);
+    case SpriteFit::native: return list.Draw(sprite, toWorld, look);
+    case SpriteFit::stretched: return list.DrawStretched(sprite, area(), toWorld, look);
+    case SpriteFit::sliced: return list.DrawSliced(sprite, area(), 1, toWorld, look);
+    case SpriteFit::tiled: return list.DrawTiled(sprite, area(), 1, toWorld, look);
   }
 }
 

@@ -15,7 +15,9 @@ namespace tf {
 
 REGISTER(BoardEquipmentInfomation, PopupEquipmentInfo);
 
-void BoardEquipmentInfomation::OnStart() { EventDispatcher::AddEvent(EventID::EquipmentChanged, this, &BoardEquipmentInfomation::OnEquipmentChanged); }
+void BoardEquipmentInfomation::OnStart() {
+  EventDispatcher::AddEvent(EventID::EquipmentChanged, this, &BoardEquipmentInfomation::OnEquipmentChanged);
+}
 
 void BoardEquipmentInfomation::OnEquipmentChanged(const EquipmentKey& key) {
   if (item.Is(key)) Setup(item);
@@ -36,7 +38,9 @@ void BoardEquipmentInfomation::Setup(OwnedItem value) {
   maxObj->SetActive(property.level >= cap);
 }
 
-void BoardEquipmentInfomation::SetDescribe(bool showNext) { describeText->text = item.database->GetDescribes(item.property(), showNext); }
+void BoardEquipmentInfomation::SetDescribe(bool showNext) {
+  describeText->text = item.database->GetDescribes(item.property(), showNext);
+}
 
 void BoardEquipmentInfomation::Select() {
   const int slot = EquipmentSlotPreview::Instance->FindSlot();
@@ -47,17 +51,22 @@ void BoardEquipmentInfomation::Select() {
 
 void BoardEquipmentInfomation::Remove() { item.database->UseEquipment(item.id, GameDatas::kNoSlot); }
 
-int BoardEquipmentInfomation::priceUpgrade() const { return EquipmentDatabase::GetpriceUpgrade(SaturatedSum(item.property().level, 1)); }
+int BoardEquipmentInfomation::priceUpgrade() const {
+  return EquipmentDatabase::GetpriceUpgrade(SaturatedSum(item.property().level, 1));
+}
 
 void BoardEquipmentInfomation::Upgrade() {
   GamePurchaser::UseGem(priceUpgrade(), {this, [this] { item.database->UpgradeLevelEquipment(item.id); }});
 }
 
-void BoardEquipmentInfomation::NoticeMaxLevel() { GameNotice::PushNotice(LanguageManager::GetText("notice_equipment_max_level")); }
+void BoardEquipmentInfomation::NoticeMaxLevel() {
+  GameNotice::PushNotice(LanguageManager::GetText("notice_equipment_max_level"));
+}
 
 void PopupEquipmentInfo::Setup(const EquipmentDatabase& database, const EquipmentProperty& property) {
   nameText->text = LanguageManager::GetText(database.equipmentName);
-  describeText->text = Format("{0}: {1}\n{2}", LanguageManager::GetText("level_limited"), EquipmentDatabase::GetLevelMax(property.rank), database.GetDescribes(property, false));
+  describeText->text = Format("{0}: {1}\n{2}", LanguageManager::GetText("level_limited"),
+                              EquipmentDatabase::GetLevelMax(property.rank), database.GetDescribes(property, false));
 }
 
 }  // namespace tf

@@ -37,7 +37,8 @@ class BoardEquipmentInfomation : public Component, public IBoard {
 
   OwnedItem item;
 
-  DESCRIBE(BoardEquipmentInfomation, Component, tile, nameText, levelText, describeText, priceUpgradeText, buttonSelect, buttonRemove, buttonUpgrade, maxObj, Select, Remove, Upgrade, NoticeMaxLevel)
+  DESCRIBE(BoardEquipmentInfomation, Component, tile, nameText, levelText, describeText, priceUpgradeText, buttonSelect,
+           buttonRemove, buttonUpgrade, maxObj, Select, Remove, Upgrade, NoticeMaxLevel)
 };
 
 /// The name, the level cap and the bonuses of an item.

@@ -11,7 +11,8 @@ namespace tf {
 
 REGISTER(PopupMerge, BoardEquipmentMerge);
 
-void PopupMerge::Setup(const EquipmentMergePreview& mainSlot, const EquipmentMergePreview& materialSlot, const EquipmentMergePreview& resultSlot) {
+void PopupMerge::Setup(const EquipmentMergePreview& mainSlot, const EquipmentMergePreview& materialSlot,
+                       const EquipmentMergePreview& resultSlot) {
   Object().SetActive(true);
   const EquipmentDatabase& kind = *resultSlot.item().database;
   main->Setup(kind, mainSlot.GetProperty());

@@ -16,7 +16,8 @@ class PopupMerge : public Component {
   Ref<EquipmentPreview> result;
   Ref<Text> describeText;
 
-  void Setup(const EquipmentMergePreview& mainSlot, const EquipmentMergePreview& materialSlot, const EquipmentMergePreview& resultSlot);
+  void Setup(const EquipmentMergePreview& mainSlot, const EquipmentMergePreview& materialSlot,
+             const EquipmentMergePreview& resultSlot);
 
   DESCRIBE(PopupMerge, Component, main, material, result, describeText)
 };
@@ -46,7 +47,8 @@ class BoardEquipmentMerge : public Component, public IBoard {
   void Clean() { Remove(*main); }
   void UpdateState();
 
-  DESCRIBE(BoardEquipmentMerge, Component, equipmentItemStruct, main, material, result, buttonMerge, buttonMergeAll, boardInfo, popupMerge, Merge, MergeAll)
+  DESCRIBE(BoardEquipmentMerge, Component, equipmentItemStruct, main, material, result, buttonMerge, buttonMergeAll,
+           boardInfo, popupMerge, Merge, MergeAll)
 };
 
 }  // namespace tf

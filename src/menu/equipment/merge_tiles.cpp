@@ -18,7 +18,9 @@ void EquipmentMergePreview::SetProperty(const EquipmentProperty& value) {
   EquipmentPreview::Setup(*item().database, property);
 }
 
-bool EquipmentMergePreview::CanMerge(const OwnedItem& other) const { return item().database == other.database && property.rank == other.property().rank; }
+bool EquipmentMergePreview::CanMerge(const OwnedItem& other) const {
+  return item().database == other.database && property.rank == other.property().rank;
+}
 
 void EquipmentMergePreview::Select() { GetInParents<BoardEquipmentMerge>()->Remove(*this); }
 

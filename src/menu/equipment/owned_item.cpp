@@ -16,7 +16,8 @@ std::vector<OwnedItem> OwnedItem::All() {
 std::vector<OwnedItem> OwnedItem::AllByRank() {
   // Equal keys keep their order, and each rank is read from the save only once.
   std::multimap<std::pair<int, EquipmentID>, OwnedItem> sorted;
-  for (const OwnedItem& item : All()) sorted.emplace(std::pair(-item.property().rank, item.database->equipmentID), item);
+  for (const OwnedItem& item : All())
+    sorted.emplace(std::pair(-item.property().rank, item.database->equipmentID), item);
   std::vector<OwnedItem> items;
   for (auto& [order, item] : sorted) items.push_back(std::move(item));
   return items;

@@ -6,7 +6,9 @@
 
 namespace tf {
 
-void OwnedItemTile::OnStart() { EventDispatcher::AddEvent(EventID::EquipmentChanged, this, &OwnedItemTile::OnEquipmentChanged); }
+void OwnedItemTile::OnStart() {
+  EventDispatcher::AddEvent(EventID::EquipmentChanged, this, &OwnedItemTile::OnEquipmentChanged);
+}
 
 void OwnedItemTile::OnEquipmentChanged(const EquipmentKey& key) {
   if (owned.Is(key)) Setup(owned);

@@ -56,7 +56,9 @@ void BoardDroneInfomation::LevelUp() {
   levelAnim->Restart("clip");
 }
 
-void BoardDroneInfomation::UnlockByCrystal() { GamePurchaser::UseGem(database->priceUnlock, {this, &BoardDroneInfomation::Unlock}); }
+void BoardDroneInfomation::UnlockByCrystal() {
+  GamePurchaser::UseGem(database->priceUnlock, {this, &BoardDroneInfomation::Unlock});
+}
 
 void BoardDroneInfomation::Select() { GameDatas::SetDroneSelected(database->droneID); }
 

@@ -46,7 +46,9 @@ class BoardDroneInfomation : public Component, public IBoard, public INotice {
 
   const DroneDatabase* database = nullptr;
 
-  DESCRIBE(BoardDroneInfomation, Component, preview, iconSkill, nameText, levelText, levelFadeText, damageText, skillNameText, skillDescribeText, priceUpgradeText, priceUnlockText, buttonUpgrade, buttonMax, buttonSelect, selectedObj, buttonUnlockByCrystal, levelAnim, Upgrade, UnlockByCrystal, Select)
+  DESCRIBE(BoardDroneInfomation, Component, preview, iconSkill, nameText, levelText, levelFadeText, damageText,
+           skillNameText, skillDescribeText, priceUpgradeText, priceUnlockText, buttonUpgrade, buttonMax, buttonSelect,
+           selectedObj, buttonUnlockByCrystal, levelAnim, Upgrade, UnlockByCrystal, Select)
 };
 
 }  // namespace tf

@@ -21,7 +21,8 @@ constexpr int kSkillLevelsPerRank = 10;
 
 REGISTER(HeroPropertyItem, BoardHeroInfomation);
 
-void HeroPropertyItem::Setup(const Sprite& iconSpr, std::string description, int level, int countNode, bool upgradeActive, Callback<> upgrade) {
+void HeroPropertyItem::Setup(const Sprite& iconSpr, std::string description, int level, int countNode,
+                             bool upgradeActive, Callback<> upgrade) {
   describe = std::move(description);
   onUpgrade = std::move(upgrade);
   icon->sprite = iconSpr;
@@ -67,7 +68,8 @@ void BoardHeroInfomation::Setup(const HeroDatabase& hero) {
 }
 
 void BoardHeroInfomation::FillRow(HeroPropertyItem& row, int skillIndex, const Sprite& icon) {
-  row.Setup(icon, database->GetDescribeSkill(skillIndex), database->rank(), database->GetLevelSkill(skillIndex), CanRaiseSkill(skillIndex), {this, [this, skillIndex] { RaiseSkill(skillIndex); }});
+  row.Setup(icon, database->GetDescribeSkill(skillIndex), database->rank(), database->GetLevelSkill(skillIndex),
+            CanRaiseSkill(skillIndex), {this, [this, skillIndex] { RaiseSkill(skillIndex); }});
 }
 
 bool BoardHeroInfomation::CanRaiseSkill(int skillIndex) const {
@@ -82,7 +84,9 @@ void BoardHeroInfomation::RaiseSkill(int skillIndex) {
   AudioManager::PlaySoundStatic(allowed ? "upgrade_skill_hero" : "click_fail");
 }
 
-void BoardHeroInfomation::Upgrade() { GamePurchaser::UseGold(database->priceUpgrade(), {this, &BoardHeroInfomation::LevelUp}); }
+void BoardHeroInfomation::Upgrade() {
+  GamePurchaser::UseGold(database->priceUpgrade(), {this, &BoardHeroInfomation::LevelUp});
+}
 
 void BoardHeroInfomation::LevelUp() {
   database->SetLevel(database->level() + 1);
@@ -90,7 +94,9 @@ void BoardHeroInfomation::LevelUp() {
   AudioManager::PlaySoundStatic("upgrade_level_hero");
 }
 
-void BoardHeroInfomation::UnlockByGem() { GamePurchaser::UseGem(database->priceUnlock, {this, &BoardHeroInfomation::Unlock}); }
+void BoardHeroInfomation::UnlockByGem() {
+  GamePurchaser::UseGem(database->priceUnlock, {this, &BoardHeroInfomation::Unlock});
+}
 
 void BoardHeroInfomation::Unlock() {
   database->Unlock();

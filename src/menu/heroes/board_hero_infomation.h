@@ -21,7 +21,8 @@ class HeroPropertyItem : public Component {
   Ref<ImageUI> buttonUpgrade;
   Ref<SceneObject> highlightUpgrade;
 
-  void Setup(const Sprite& iconSpr, std::string description, int level, int countNode, bool upgradeActive, Callback<> upgrade);
+  void Setup(const Sprite& iconSpr, std::string description, int level, int countNode, bool upgradeActive,
+             Callback<> upgrade);
   void ShowInfo();
   void Upgrade() { onUpgrade(); }
 
@@ -75,7 +76,9 @@ class BoardHeroInfomation : public Component, public IBoard, public INotice {
 
   const HeroDatabase* database = nullptr;
 
-  DESCRIBE(BoardHeroInfomation, Component, preview, nameText, levelText, damageText, hpText, upgradePointText, priceUpgrade, priceUnlock, damageProperty, hpProperty, skillProperty, selectedObj, buttonSelect, buttonUpgrade, buttonUnlockByGem, upgradeMaxObj, upgradeSuccess, Upgrade, UnlockByGem, ResetSkill, Select)
+  DESCRIBE(BoardHeroInfomation, Component, preview, nameText, levelText, damageText, hpText, upgradePointText,
+           priceUpgrade, priceUnlock, damageProperty, hpProperty, skillProperty, selectedObj, buttonSelect,
+           buttonUpgrade, buttonUnlockByGem, upgradeMaxObj, upgradeSuccess, Upgrade, UnlockByGem, ResetSkill, Select)
 };
 
 }  // namespace tf

@@ -16,7 +16,9 @@ namespace {
 
 std::vector<HeroTeamStruct> ReadTeam() { return GameDatas::GetHeroesTeam(GameDatas::heroSelected()); }
 void SaveTeam(const std::vector<HeroTeamStruct>& team) { GameDatas::SetHeroesTeam(GameDatas::heroSelected(), team); }
-auto FindSlot(std::vector<HeroTeamStruct>& team, int slotIndex) { return std::ranges::find(team, slotIndex, &HeroTeamStruct::slot); }
+auto FindSlot(std::vector<HeroTeamStruct>& team, int slotIndex) {
+  return std::ranges::find(team, slotIndex, &HeroTeamStruct::slot);
+}
 
 }  // namespace
 
@@ -41,7 +43,9 @@ void BoardHeroTeam::Setup() {
     const auto entry = FindSlot(team, slot->slotIndex());
     slot->Setup(entry != team.end() ? ResourcesData::GetHeroDatabase(entry->heroID) : nullptr);
   }
-  noticeText->text = Format(LanguageManager::GetText("notice_hero_team_ability"), GameExtension::ToColor(Count(team) * HeroDatabase::kResistancePerSupportHero, TextColor::damageColor));
+  noticeText->text =
+      Format(LanguageManager::GetText("notice_hero_team_ability"),
+             GameExtension::ToColor(Count(team) * HeroDatabase::kResistancePerSupportHero, TextColor::damageColor));
   mainRen->SetPrefabs(Roster::Hero(GameDatas::heroSelected()).preview);
   highlight->SetActive(true);
 }

@@ -1,7 +1,7 @@
 #include "menu/heroes/hero_preview.h"
 
-#include "engine/content/register.h"
 #include "engine/animation/animator.h"
+#include "engine/content/register.h"
 #include "engine/math/random.h"
 
 namespace tf {

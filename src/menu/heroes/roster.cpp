@@ -19,7 +19,8 @@ bool Roster::CanLevelUp(const HeroDatabase* hero) {
 std::string Roster::LevelText(int level) { return Format(LanguageManager::GetText("roster_level"), level); }
 
 void Roster::OnHeroesChanged(Referent* owner, const std::function<void()>& refresh) {
-  for (const EventID event : {EventID::HeroUnlocked, EventID::HeroLevelChanged, EventID::HeroUsedChanged, EventID::HeroLevelSkillChanged}) {
+  for (const EventID event :
+       {EventID::HeroUnlocked, EventID::HeroLevelChanged, EventID::HeroUsedChanged, EventID::HeroLevelSkillChanged}) {
     EventDispatcher::AddEvent(event, owner, refresh);
   }
 }

@@ -43,7 +43,8 @@ class TabHeroes : public Component, public IMenuItem, public INotice {
 
   Ref<HeroInventoryItem> itemSelected;
 
-  DESCRIBE(TabHeroes, Component, preview, nameText, levelText, damageText, hpText, buttonUpgrade, buttonUnlock, buttonSelect, selectedObj, Select, TeamMatch, Try, ShowInfomation)
+  DESCRIBE(TabHeroes, Component, preview, nameText, levelText, damageText, hpText, buttonUpgrade, buttonUnlock,
+           buttonSelect, selectedObj, Select, TeamMatch, Try, ShowInfomation)
 };
 
 /// Tells the tab bar's badge whether the player has the gold for some owned hero's next level.

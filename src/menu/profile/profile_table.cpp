@@ -75,7 +75,9 @@ void ProfileTable::CopyID() {
   GameNotice::PushNotice(LanguageManager::GetText("notice_coppied_id"));
 }
 
-PopupProfilePlayer* PopupProfilePlayer::Open() { return Popup_UIs::OpenPopup<PopupProfilePlayer>("PopupProfilePlayer"); }
+PopupProfilePlayer* PopupProfilePlayer::Open() {
+  return Popup_UIs::OpenPopup<PopupProfilePlayer>("PopupProfilePlayer");
+}
 
 void PopupProfilePlayer::Setup(const std::string& id) {
   if (!id.empty()) Profile::GetProfile(id, {this, &PopupProfilePlayer::OnLoaded});

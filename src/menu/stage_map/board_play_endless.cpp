@@ -11,7 +11,8 @@ namespace tf {
 REGISTER(BoardPlayEndless);
 
 void BoardPlayEndless::Setup() {
-  GeneralLeaderboardAPI::GetDatas(GeneralLeaderboardName::endLess, EndlessValue::killed, {this, &BoardPlayEndless::OnLoaded});
+  GeneralLeaderboardAPI::GetDatas(GeneralLeaderboardName::endLess, EndlessValue::killed,
+                                  {this, &BoardPlayEndless::OnLoaded});
 }
 
 void BoardPlayEndless::OnLoaded(const std::vector<GeneralLeaderboardData>& datas) {

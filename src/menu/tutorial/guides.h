@@ -63,7 +63,8 @@ class GameMenu_Tutorial_EquipmentHandle : public GameMenu_Tutorial_Base {
  private:
   Routine IESelectEquipment(OwnedItem item);
 
-  DESCRIBE(GameMenu_Tutorial_EquipmentHandle, GameMenu_Tutorial_Base, buttonHero, buttonTabEquipment, buttonSelectEquipment)
+  DESCRIBE(GameMenu_Tutorial_EquipmentHandle, GameMenu_Tutorial_Base, buttonHero, buttonTabEquipment,
+           buttonSelectEquipment)
 };
 
 /// Leads to the profile, and a signed-in player on to the backup.

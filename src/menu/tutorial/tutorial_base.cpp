@@ -32,7 +32,8 @@ Routine GameMenu_Tutorial_Base::IEHintButton(Ref<SceneObject> button, Condition 
   hand->Off();
 }
 
-Routine GameMenu_Tutorial_Base::IEExplainButton(Ref<SceneObject> button, Condition condition, std::string textKey, Vec2 offset) {
+Routine GameMenu_Tutorial_Base::IEExplainButton(Ref<SceneObject> button, Condition condition, std::string textKey,
+                                                Vec2 offset) {
   auto* tooltip = Popup_UIs::OpenPopup<Description>("Description");
   tooltip->Setup(button->Position() + offset, LanguageManager::GetText(textKey));
   co_await IEHintButton(button, std::move(condition));

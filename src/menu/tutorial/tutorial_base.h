@@ -13,7 +13,9 @@ class GameMenu_Tutorial_Base : public Component {
 
   Ref<Hand> hand;
 
-  RoutineHandle HintButton(Ref<SceneObject> button, Condition condition) { return Run(IEHintButton(button, std::move(condition))); }
+  RoutineHandle HintButton(Ref<SceneObject> button, Condition condition) {
+    return Run(IEHintButton(button, std::move(condition)));
+  }
 
  protected:
   /// Lasts until `condition` holds. A button that is missing or hidden ends it too, or the player would be stuck.

@@ -14,7 +14,9 @@ constexpr int kHeroLessonStage = 2;
 constexpr int kPlayLessonStage = 3;
 constexpr int kBackupLessonStage = 4;
 
-bool IsDue(TutorialID lesson, int stage) { return GameDatas::StageCurrent() == stage && !GameDatas::IsClearTutorial(lesson); }
+bool IsDue(TutorialID lesson, int stage) {
+  return GameDatas::StageCurrent() == stage && !GameDatas::IsClearTutorial(lesson);
+}
 
 /// Both at once, because a popup may open a board as it closes.
 Wait QuietMenu() {
@@ -53,7 +55,8 @@ Routine GameMenu_Tutorial_Stage::IEActionStage3() {
 Routine GameMenu_Tutorial_Stage::IESelectDrone() {
   co_await QuietMenu();
   const auto& drones = ResourcesData::GetDroneDatabases();
-  const auto idle = std::ranges::find_if(drones, [](const DroneDatabase* drone) { return drone->unlocked() && !drone->used(); });
+  const auto idle =
+      std::ranges::find_if(drones, [](const DroneDatabase* drone) { return drone->unlocked() && !drone->used(); });
   if (idle != drones.end()) co_await Get<GameMenu_Tutorial_DroneHandle>()->SelectDrone((*idle)->droneID);
 }
 

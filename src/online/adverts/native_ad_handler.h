@@ -57,7 +57,8 @@ class NativeAdHandler : public Component {
   bool isLoading = false;
   Callback<void(bool)> onSuccess;
 
-  DESCRIBE(NativeAdHandler, Component, adsID, android_adUnitId, ios_adUnitId, testMode, hasReloaded, LoadAd, LoadAdNotice, Reload)
+  DESCRIBE(NativeAdHandler, Component, adsID, android_adUnitId, ios_adUnitId, testMode, hasReloaded, LoadAd,
+           LoadAdNotice, Reload)
 };
 
 }  // namespace tf

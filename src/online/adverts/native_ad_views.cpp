@@ -1,10 +1,10 @@
 #include "online/adverts/native_ad_views.h"
 
+#include "core/util/to_sprite.h"
 #include "engine/animation/tween.h"
 #include "engine/content/register.h"
 #include "online/adverts/ad_manager.h"
 #include "platform/store.h"
-#include "core/util/to_sprite.h"
 
 namespace tf {
 namespace {

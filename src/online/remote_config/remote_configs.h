@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "online/adverts/ad_manager.h"
 #include "online/kits/remote_config_kit.h"
 #include "online/singleton.h"
-#include "online/adverts/ad_manager.h"
 
 namespace tf {
 

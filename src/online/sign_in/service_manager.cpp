@@ -30,7 +30,8 @@ void ServiceManager::CreateInstance() {
 
 void ServiceManager::OnWake() {
   if (!KeepFirstCopy(*this)) return;
-  GameDatas::SetSignedInName({this, [] { return IsSignInService() ? std::optional(GetUser().userName) : std::nullopt; }});
+  GameDatas::SetSignedInName(
+      {this, [] { return IsSignInService() ? std::optional(GetUser().userName) : std::nullopt; }});
 }
 
 void ServiceManager::SignInService(const Callback<void(bool)>& onSuccess) {

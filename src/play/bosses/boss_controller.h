@@ -1,7 +1,7 @@
 #pragma once
 
-#include "play/combat/base_take_damage.h"
 #include "play/bosses/boss_action.h"
+#include "play/combat/base_take_damage.h"
 
 namespace tf {
 

@@ -13,7 +13,8 @@ void Hero_AttackCollision::OnUpdate() {
   }
   t = 0;
   for (const Triggers triggers : {Triggers::skip, Triggers::include}) {
-    for (const Collider* victim : Physics::Overlap(*Get<Collider>(), layerTarget, triggers)) Hit(victim->Object(), damager());
+    for (const Collider* victim : Physics::Overlap(*Get<Collider>(), layerTarget, triggers))
+      Hit(victim->Object(), damager());
   }
 }
 

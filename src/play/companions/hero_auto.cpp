@@ -1,7 +1,7 @@
 #include "play/companions/hero_auto.h"
 
-#include "engine/content/register.h"
 #include "core/pools/pooling_manager.h"
+#include "engine/content/register.h"
 #include "play/combat/base_take_damage.h"
 #include "play/combat/object_init.h"
 #include "play/heroes/aim.h"
@@ -38,7 +38,9 @@ Routine HeroAutoReborner::IEAction(Ref<SceneObject> target) {
   Object().SetActive(false);
 }
 
-void HeroAuto_Destroyed::OnWake() { Get<Base_TakeDamage>()->onKnockedDown.Add(this, &HeroAuto_Destroyed::OnKnockedDown); }
+void HeroAuto_Destroyed::OnWake() {
+  Get<Base_TakeDamage>()->onKnockedDown.Add(this, &HeroAuto_Destroyed::OnKnockedDown);
+}
 
 void HeroAuto_Destroyed::OnKnockedDown() {
   Get<ObjectInit>()->DestroyObject();

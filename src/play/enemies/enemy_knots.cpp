@@ -47,7 +47,8 @@ void Enemy_Knots::RemoveKnot() {
   PoolingManager::GetObjectPooled(explosiveSource, Position());
   AudioManager::PlaySoundStatic("miniboss7_chet");
   for (int i = 0; i < kGemsPerKnot; ++i) {
-    PoolingManager::GetObjectPooled(diamondSource, Position() + Vec2{Random::Range(-1.0F, 1.0F), Random::Range(-1.0F, 1.0F)});
+    PoolingManager::GetObjectPooled(diamondSource,
+                                    Position() + Vec2{Random::Range(-1.0F, 1.0F), Random::Range(-1.0F, 1.0F)});
   }
 }
 

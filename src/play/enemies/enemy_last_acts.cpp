@@ -6,8 +6,8 @@
 #include "play/combat/base_take_damage.h"
 #include "play/combat/hit.h"
 #include "play/enemies/spawning.h"
-#include "play/run/game_play_spawn_enemies.h"
 #include "play/projectiles/projectile.h"
+#include "play/run/game_play_spawn_enemies.h"
 
 namespace tf {
 
@@ -38,7 +38,8 @@ void Enemy_Split::OnStart() { Get<Base_TakeDamage>()->onKnockedDown.Add(this, &E
 
 void Enemy_Split::Split() {
   for (int i = 0; i < kSplitCount; ++i) {
-    GamePlay_SpawnEnemies::StartEnemy(enemySource, Position() + Vec2{Random::Range(-1.0F, 1.0F), Random::Range(-1.0F, 1.0F)} * kSplitScatter);
+    GamePlay_SpawnEnemies::StartEnemy(
+        enemySource, Position() + Vec2{Random::Range(-1.0F, 1.0F), Random::Range(-1.0F, 1.0F)} * kSplitScatter);
   }
 }
 

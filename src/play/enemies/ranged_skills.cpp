@@ -29,7 +29,8 @@ void Enemy_ClusterBullets::Attack() {
 void Enemy_RadianBullets::Attack() {
   for (int i = 0; i < countFire; ++i) {
     const int degrees = i * (360 / countFire);
-    Shoot<Bullet>(bulletSource, Position(), AimPoint(*this, Direction(static_cast<float>(degrees))), damager(), layerTarget);
+    Shoot<Bullet>(bulletSource, Position(), AimPoint(*this, Direction(static_cast<float>(degrees))), damager(),
+                  layerTarget);
   }
 }
 

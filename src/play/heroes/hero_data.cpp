@@ -9,7 +9,8 @@ namespace tf {
 void Hero_Data::OnObjectInited() {
   const EquipmentData& equipment = EquipmentValues::current();
   stats = database->GetData();
-  stats->damage = stats->damage * (1 + equipment.percentageDamage / 100) + GeneralUpgradeValue(GeneralUpgradeID::increaseDamage);
+  stats->damage =
+      stats->damage * (1 + equipment.percentageDamage / 100) + GeneralUpgradeValue(GeneralUpgradeID::increaseDamage);
   stats->maxHp = stats->maxHp * (1 + equipment.percentageHp / 100) + GeneralUpgradeValue(GeneralUpgradeID::increaseHp);
   Fill(stats->maxHp);
 }

@@ -1,7 +1,7 @@
 #include "play/heroes/hero_take_damage.h"
 
-#include "core/catalogue/hero_database.h"
 #include "core/catalogue/general_upgrade_database.h"
+#include "core/catalogue/hero_database.h"
 #include "core/save/game_datas.h"
 #include "core/sound/audio_manager.h"
 #include "core/util/vibration.h"

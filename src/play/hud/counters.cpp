@@ -4,13 +4,13 @@
 #include "core/events/event_dispatcher.h"
 #include "core/language/language_manager.h"
 #include "core/save/game_datas.h"
+#include "core/scenes/time_game.h"
 #include "core/util/text_utils.h"
 #include "engine/content/register.h"
 #include "engine/ui/element.h"
 #include "play/run/game_play_controller.h"
 #include "play/run/game_play_data.h"
 #include "play/run/game_play_spawn_enemies.h"
-#include "core/scenes/time_game.h"
 
 namespace tf {
 namespace {
@@ -27,7 +27,8 @@ void GoldCatcher::OnStart() {
 }
 
 void CountEnemiesCatcher::OnStart() {
-  GamePlay_Data::Instance->onCountEnemiesKilledChanged.Add(this, [this] { countEnemiesText->text = std::to_string(GamePlay_Data::CountEnemiesKilled()); });
+  GamePlay_Data::Instance->onCountEnemiesKilledChanged.Add(
+      this, [this] { countEnemiesText->text = std::to_string(GamePlay_Data::CountEnemiesKilled()); });
 }
 
 void TimeGameCatcher::OnStart() {

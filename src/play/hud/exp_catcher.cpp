@@ -49,8 +49,7 @@ Routine ExpCatcher::IESelectTalents(int count) {
   for (int i = 0; i < count; ++i) {
     co_await Until(CanChooseNow);
     if (GamePlay_Controller::Instance->endGame()) co_return;
-    if (auto* board =
-            GamePlay_Controller::Instance->OpenBoardAs<BoardSelectTalent>(BoardSelectTalent::kName))
+    if (auto* board = GamePlay_Controller::Instance->OpenBoardAs<BoardSelectTalent>(BoardSelectTalent::kName))
       board->Init();
   }
 }

@@ -1,6 +1,5 @@
 #include "play/hud/skill_button.h"
 
-
 namespace tf {
 
 void SkillButton::Arm(int charges, float seconds) {

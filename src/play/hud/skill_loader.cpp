@@ -1,8 +1,8 @@
 #include "play/hud/skill_loader.h"
 
-#include "core/notices/popups.h"
 #include "core/boards/popup_uis.h"
 #include "core/language/language_manager.h"
+#include "core/notices/popups.h"
 #include "engine/content/register.h"
 
 namespace tf {

@@ -1,6 +1,5 @@
 #include "play/items/item.h"
 
-
 namespace tf {
 namespace {
 

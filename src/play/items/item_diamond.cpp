@@ -57,7 +57,8 @@ void ItemDiamond::OnDisable() {
 }
 
 void ItemDiamond::Use() {
-  const float gain = PercentMore(BoosterPercentage()) * static_cast<float>(exp) + static_cast<float>(GamePlay_Data::ExpSave());
+  const float gain =
+      PercentMore(BoosterPercentage()) * static_cast<float>(exp) + static_cast<float>(GamePlay_Data::ExpSave());
   GamePlay_Data::SetExp(GamePlay_Data::Exp() + RoundToInt(gain));
   GamePlay_Data::SetExpSave(0);
 }

@@ -27,7 +27,8 @@ float GoldShare(GameMode mode) {
 REGISTER(ItemGold, ItemGem, ItemAncientCoin, ItemEquipment);
 
 void ItemGold::Use() {
-  GamePlay_Data::SetGold(GamePlay_Data::Gold() + ToInt(static_cast<float>(gold) * GoldShare(GameSetup::Current().gameMode)));
+  GamePlay_Data::SetGold(GamePlay_Data::Gold() +
+                         ToInt(static_cast<float>(gold) * GoldShare(GameSetup::Current().gameMode)));
   AudioManager::PlaySoundStatic(kLootSound);
 }
 

@@ -42,7 +42,8 @@ void ItemSpeed::Use() {
 }
 
 void ItemBomb::Use() {
-  const float damage = Growth(kBombStepPerStage, GameSetup::Current().stageSelected) * kBombDamage * PercentMore(GeneralUpgradeValue(GeneralUpgradeID::increaseBombItem));
+  const float damage = Growth(kBombStepPerStage, GameSetup::Current().stageSelected) * kBombDamage *
+                       PercentMore(GeneralUpgradeValue(GeneralUpgradeID::increaseBombItem));
   const Camera& camera = *Camera::Showing(CameraSubject::field);
   for (const Collider* target : Physics::OverlapCircle(Position(), kBombRange, layerTarget)) {
     if (camera.Sees(target->Position())) Hit(target->Object(), {damage, this});

@@ -11,8 +11,12 @@ void SawBumerang::Fire(SceneObject& thrower, Vec2 point) {
   Get<PointerLerpMovement>()->SetDestination(thrower, point, {this, [this] { Object().SetActive(false); }});
 }
 
-void SawBumerang::OnUpdate() { root->SetLocalRotation(DeltaAngle(0, root->LocalRotation() + degreesPerSecond * Time::Delta())); }
+void SawBumerang::OnUpdate() {
+  root->SetLocalRotation(DeltaAngle(0, root->LocalRotation() + degreesPerSecond * Time::Delta()));
+}
 
-void SawBumerang::OnStruck(Collider& target) { ScaleToVictim(ShowEffect(hitSource, target.Position()), target.Object()); }
+void SawBumerang::OnStruck(Collider& target) {
+  ScaleToVictim(ShowEffect(hitSource, target.Position()), target.Object());
+}
 
 }  // namespace tf

@@ -50,7 +50,8 @@ class GamePlay_Controller : public Component {
   bool ended = false;
   RoutineHandle soundTrack;
 
-  DESCRIBE(GamePlay_Controller, Component, soundTracks, warningScreenObj, OpenBoard, CloseBoard, SpeedUpX2, SpeedUpX3, Undead)
+  DESCRIBE(GamePlay_Controller, Component, soundTracks, warningScreenObj, OpenBoard, CloseBoard, SpeedUpX2, SpeedUpX3,
+           Undead)
 };
 
 }  // namespace tf

@@ -1,9 +1,9 @@
 #include "play/run/game_play_load_heroes_team.h"
 
-#include "engine/content/register.h"
 #include "core/catalogue/game_setup.h"
 #include "core/catalogue/resources_data.h"
 #include "core/save/game_datas.h"
+#include "engine/content/register.h"
 #include "play/combat/object_init.h"
 #include "play/companions/hero_auto.h"
 #include "play/heroes/hero_data.h"

@@ -111,7 +111,8 @@ void EndEndless() {
   const int gold = BankGold();
   const int64_t killed = GamePlay_Data::CountEnemiesKilled();
   const TimeSpan time = GamePlay_Data::TimeGame();
-  GeneralLeaderboardAPI::PostValues(GeneralLeaderboardName::endLess, EndlessValue::killed, {{EndlessValue::killed, killed}, {EndlessValue::timePlayed, time}});
+  GeneralLeaderboardAPI::PostValues(GeneralLeaderboardName::endLess, EndlessValue::killed,
+                                    {{EndlessValue::killed, killed}, {EndlessValue::timePlayed, time}});
   Show<BoardSummaryEndless>("BoardSummaryEndless", gold, killed, time);
 }
 

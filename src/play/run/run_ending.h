@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace tf {
 
 /// Saves what the run earned, by the rules of its mode, and opens the board that shows it.

@@ -132,7 +132,8 @@ TEST_F(Equipment, OnlyPlacedItemsCountInARun) {
 }
 
 TEST_F(Equipment, DescribesEachBonusOnALine) {
-  EXPECT_EQ(gun.GetDescribes({}, true), "Damage +<color=#ff1805>10</color>% <color=green>(<sprite name=up_icon>0.2)</color>");
+  EXPECT_EQ(gun.GetDescribes({}, true),
+            "Damage +<color=#ff1805>10</color>% <color=green>(<sprite name=up_icon>0.2)</color>");
   gun.data.percentageHp = 5;
   EXPECT_EQ(gun.GetDescribes({}, false), "Damage +<color=#ff1805>10</color>%\nHealth +<color=#00C525>5</color>%");
 }
@@ -144,7 +145,8 @@ TEST_F(Equipment, AGiftIsWholeWhenAnnouncedEvenUnderAReusedId) {
   gun.RemoveEquipment(id);
 
   std::vector<EquipmentProperty> announced;
-  EventDispatcher::AddEvent(EventID::ListEquipmentChanged, {kNoOwner, [&](const std::any&) { announced.push_back(gun.GetEquipmentProperty(id)); }});
+  EventDispatcher::AddEvent(EventID::ListEquipmentChanged,
+                            {kNoOwner, [&](const std::any&) { announced.push_back(gun.GetEquipmentProperty(id)); }});
   Random::Seed(1);
   GiftPack{LoadRecord<Gift>("gifts/gun_3"), 5}.GetGift()->Use();
   EXPECT_THAT(gun.GetEquipments(), testing::ElementsAre(id));

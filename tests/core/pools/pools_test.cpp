@@ -1,7 +1,7 @@
 #include "core/pools/element_struct.h"
 #include "core/pools/pooling_manager.h"
-#include "support/engine_test.h"
 #include "core/widgets/game_object_activate.h"
+#include "support/engine_test.h"
 
 namespace tf {
 namespace {

@@ -24,7 +24,8 @@ TEST_F(SavedState, ExperienceBeyondTheNeedRaisesTheLevel) {
 
 TEST_F(SavedState, GemChangesCountForTheQuestsAndListenersSeeTheNewValue) {
   std::vector<int> seen;
-  EventDispatcher::AddEvent(EventID::GemChanged, {kNoOwner, [&](const std::any&) { seen.push_back(GameDatas::Gem()); }});
+  EventDispatcher::AddEvent(EventID::GemChanged,
+                            {kNoOwner, [&](const std::any&) { seen.push_back(GameDatas::Gem()); }});
   for (const int gems : {100, 40, 90, 90}) GameDatas::SetGem(gems);
   EXPECT_THAT(seen, testing::ElementsAre(100, 40, 90, 90));
   EXPECT_EQ(QuestValue::countEarnCrystalQuest(), 150);

@@ -45,7 +45,8 @@ TEST_F(SaveFormat, DamagedNumbersReadAsTheDefault) {
 
 TEST_F(SaveFormat, IntegersPassThroughAFloatAndSaturate) {
   constexpr int kMost = std::numeric_limits<int>::max();
-  const std::pair<float, int> cases[] = {{-3.9F, -3}, {16'777'217.0F, 16'777'216}, {1e30F, kMost}, {-1e30F, -kMost - 1}};
+  const std::pair<float, int> cases[] = {
+      {-3.9F, -3}, {16'777'217.0F, 16'777'216}, {1e30F, kMost}, {-1e30F, -kMost - 1}};
   for (const auto& [stored, read] : cases) {
     SavePrefs::SetFloat("Gold", stored);
     EXPECT_EQ(SavePrefs::GetInt("Gold"), read);
@@ -68,7 +69,8 @@ TEST_F(SaveFormat, MalformedJsonReadsAsNothing) {
     EXPECT_THAT(JsonParse::FromJson<std::vector<HeroTeamStruct>>(text), IsEmpty()) << text;
     EXPECT_TRUE(JsonParse::FromJson<DateTime>(text).IsZero()) << text;
   }
-  EXPECT_THAT(JsonParse::FromJson<std::vector<HeroTeamStruct>>(R"([{"heroID":99,"slot":"x"}])"), ElementsAre(HeroTeamStruct{}));
+  EXPECT_THAT(JsonParse::FromJson<std::vector<HeroTeamStruct>>(R"([{"heroID":99,"slot":"x"}])"),
+              ElementsAre(HeroTeamStruct{}));
 }
 
 TEST_F(SaveFormat, DatesSurviveAndTheZeroDateIsAnEmptyEntry) {

@@ -5,8 +5,8 @@
 #include "core/save/game_datas.h"
 #include "core/save/quest_value.h"
 #include "core/util/enum_names.h"
-#include "support/engine_test.h"
 #include "platform/device.h"
+#include "support/engine_test.h"
 
 namespace tf {
 namespace {
@@ -73,20 +73,29 @@ TEST_F(SavedKeys, Numbers) {
       {"LevelBossFightboss4", bind_front(D::GetLevelBossFightboss, 4), bind_front(D::SetLevelBossFightboss, 4), 1},
       {"RankHerohero3", bind_front(D::GetRankHero, kHero), bind_front(D::SetRankHero, kHero), 1, HeroLevelChanged},
       {"LevelHerohero3", bind_front(D::GetLevelHero, kHero), bind_front(D::SetLevelHero, kHero), 1, HeroLevelChanged},
-      {"LevelSkill2Herohero3", bind_front(D::GetLevelSkillHero, kHero, 2), bind_front(D::SetLevelSkillHero, kHero, 2), 0, HeroLevelSkillChanged},
-      {"LevelDronefronzy", bind_front(D::GetLevelDrone, kDrone), bind_front(D::SetLevelDrone, kDrone), 1, DroneLevelChanged},
-      {"LevelVehiclefreezeGun", bind_front(D::GetLevelVehicle, VehicleID::freezeGun), bind_front(D::SetLevelVehicle, VehicleID::freezeGun), 1, VehicleLevelChanged},
-      {"RankEquipmentgun1234567", bind_front(D::GetRankEquipment, kGun, kItem), bind_front(D::SetRankEquipment, kGun, kItem), 1, EquipmentChanged},
-      {"LevelEquipmentgun1234567", bind_front(D::GetLevelEquipment, kGun, kItem), bind_front(D::SetLevelEquipment, kGun, kItem), 1, EquipmentChanged},
-      {"UsedEquipmentgun1234567", bind_front(D::GetUsedEquipment, kGun, kItem), bind_front(D::SetUsedEquipment, kGun, kItem), -1, EquipmentChanged},
-      {"LevelGeneralUpgrade", [] { return D::GetLevelGeneralUpgrade(); }, [](int level) { D::SetLevelGeneralUpgrade(level); }, 1, LevelGeneralUpgrade},
-      {"LevelGeneralUpgradecritX10", [] { return D::GetLevelGeneralUpgrade(kind); }, [](int level) { D::SetLevelGeneralUpgrade(kind, level); }},
+      {"LevelSkill2Herohero3", bind_front(D::GetLevelSkillHero, kHero, 2), bind_front(D::SetLevelSkillHero, kHero, 2),
+       0, HeroLevelSkillChanged},
+      {"LevelDronefronzy", bind_front(D::GetLevelDrone, kDrone), bind_front(D::SetLevelDrone, kDrone), 1,
+       DroneLevelChanged},
+      {"LevelVehiclefreezeGun", bind_front(D::GetLevelVehicle, VehicleID::freezeGun),
+       bind_front(D::SetLevelVehicle, VehicleID::freezeGun), 1, VehicleLevelChanged},
+      {"RankEquipmentgun1234567", bind_front(D::GetRankEquipment, kGun, kItem),
+       bind_front(D::SetRankEquipment, kGun, kItem), 1, EquipmentChanged},
+      {"LevelEquipmentgun1234567", bind_front(D::GetLevelEquipment, kGun, kItem),
+       bind_front(D::SetLevelEquipment, kGun, kItem), 1, EquipmentChanged},
+      {"UsedEquipmentgun1234567", bind_front(D::GetUsedEquipment, kGun, kItem),
+       bind_front(D::SetUsedEquipment, kGun, kItem), -1, EquipmentChanged},
+      {"LevelGeneralUpgrade", [] { return D::GetLevelGeneralUpgrade(); },
+       [](int level) { D::SetLevelGeneralUpgrade(level); }, 1, LevelGeneralUpgrade},
+      {"LevelGeneralUpgradecritX10", [] { return D::GetLevelGeneralUpgrade(kind); },
+       [](int level) { D::SetLevelGeneralUpgrade(kind, level); }},
       {"NodeGeneralUpgrade", D::GetNodeGeneralUpgrade, D::SetNodeGeneralUpgrade, 0, NodeGeneralUpgrade},
       {"LevelSpecialUpgrade", D::GetLevelSpecialUpgrade, D::SetLevelSpecialUpgrade, 1, LevelSpecialUpgrade},
       {"CountReborn", D::CountReborn, D::SetCountReborn},
       {"DayClaimDailyGift1", D::dayClaimDailyGift, D::SetDayClaimDailyGift, 1},
       {"IndexAdsReward", D::indexAdsReward, D::SetIndexAdsReward, 1, IndexAdsRewardChanged},
-      {"CountPopBoardrate", bind_front(D::GetCountPopBoard, BoardID::rate), bind_front(D::SetCountPopBoard, BoardID::rate), 0, CountPopBoardChanged},
+      {"CountPopBoardrate", bind_front(D::GetCountPopBoard, BoardID::rate),
+       bind_front(D::SetCountPopBoard, BoardID::rate), 0, CountPopBoardChanged},
       {"CountCompleteAllQuest", Q::countCompleteAll, Q::SetCountCompleteAll},
       {"CountEarnCrystalQuest", Q::countEarnCrystalQuest, Q::SetCountEarnCrystalQuest},
       {"CountUseCrystalQuest", Q::countUseCrystal, Q::SetCountUseCrystal},
@@ -103,17 +112,22 @@ TEST_F(SavedKeys, Numbers) {
 TEST_F(SavedKeys, IdsByTheirNumbers) {
   FakeDesktop desktop;
   desktop.region = "??";
-  Check<HeroID>({"HeroSelected", D::heroSelected, D::SetHeroSelected, HeroID::hero1, EventID::HeroUsedChanged}, HeroID::hero2, EncodingData::Encode("HeroSelected"), kTwo);
-  Check<DroneID>({"DroneSelected", D::droneSelected, D::SetDroneSelected, DroneID::none, EventID::DroneUsedChanged}, DroneID::fronzy, EncodingData::Encode("DroneSelected"), kTwo);
-  Check<CountryCode>({"CountryCode", D::national, D::SetNational, CountryCode::none, EventID::NationalChanged}, ParseCountryCode("AL"), EncodingData::Encode("CountryCode"), kTwo);
+  Check<HeroID>({"HeroSelected", D::heroSelected, D::SetHeroSelected, HeroID::hero1, EventID::HeroUsedChanged},
+                HeroID::hero2, EncodingData::Encode("HeroSelected"), kTwo);
+  Check<DroneID>({"DroneSelected", D::droneSelected, D::SetDroneSelected, DroneID::none, EventID::DroneUsedChanged},
+                 DroneID::fronzy, EncodingData::Encode("DroneSelected"), kTwo);
+  Check<CountryCode>({"CountryCode", D::national, D::SetNational, CountryCode::none, EventID::NationalChanged},
+                     ParseCountryCode("AL"), EncodingData::Encode("CountryCode"), kTwo);
 }
 
 TEST_F(SavedKeys, Flags) {
   using enum EventID;
   const auto lesson = TutorialID::menu_stage3;
   const Row<bool> rows[] = {
-      {"UnlockedHerohero3", bind_front(D::IsUnlockedHero, kHero), [](bool) { D::UnlockHero(kHero); }, false, HeroUnlocked},
-      {"UnlockedDronefronzy", bind_front(D::IsUnlockedDrone, kDrone), [](bool) { D::UnlockDrone(kDrone); }, false, DroneUnlocked},
+      {"UnlockedHerohero3", bind_front(D::IsUnlockedHero, kHero), [](bool) { D::UnlockHero(kHero); }, false,
+       HeroUnlocked},
+      {"UnlockedDronefronzy", bind_front(D::IsUnlockedDrone, kDrone), [](bool) { D::UnlockDrone(kDrone); }, false,
+       DroneUnlocked},
       {"ClaimedZone2", bind_front(D::ClaimedZone, 2), [](bool) { D::ClaimZone(2); }, false, ZoneRewardClaimed},
       {"ClearTutorialmenu_stage3", bind_front(D::IsClearTutorial, lesson), [](bool) { D::ClearTutorial(lesson); }},
       {"FirstAppearaxe", bind_front(D::GetFirstAppear, TalentID::axe), bind_front(D::SetFirstAppear, TalentID::axe)},
@@ -132,19 +146,36 @@ TEST_F(SavedKeys, Flags) {
 TEST_F(SavedKeys, DatesNamesAndListsAsPlainText) {
   const FakeClock clock;
   const Row<DateTime> dates[] = {
-      {"TimeTargetDailyGift", D::timeTargetDailyGift, D::SetTimeTargetDailyGift, {}, EventID::TimeTargetDailyGiftChanged},
-      {"TimeGetAdsChestNormal", D::TimeGetAdsChestNormal, D::SetTimeGetAdsChestNormal, {}, EventID::TimeGetAdsChestNormal},
+      {"TimeTargetDailyGift",
+       D::timeTargetDailyGift,
+       D::SetTimeTargetDailyGift,
+       {},
+       EventID::TimeTargetDailyGiftChanged},
+      {"TimeGetAdsChestNormal",
+       D::TimeGetAdsChestNormal,
+       D::SetTimeGetAdsChestNormal,
+       {},
+       EventID::TimeGetAdsChestNormal},
       {"TimeAdsReward", D::timeAdsReward, D::SetTimeAdsReward},
       {"TimePopRate", D::timePopRate, D::SetTimePopRate},
-      {"TimePopBoardrate", bind_front(D::GetTimePopBoard, BoardID::rate), bind_front(D::SetTimePopBoard, BoardID::rate)},
+      {"TimePopBoardrate", bind_front(D::GetTimePopBoard, BoardID::rate),
+       bind_front(D::SetTimePopBoard, BoardID::rate)},
   };
   for (const auto& row : dates) Check(row, Clock::Now(), row.key, R"("2024-03-06T12:00:00+00:00")");
 
   const Row<std::string> name{"PlayerName", D::playerName, D::SetPlayerName, "Profile", EventID::PlayerChanged};
   Check(name, {"Iñigo"}, name.key, "Iñigo");
-  const Row<std::vector<std::string>> items{"ListEquipmentgun", bind_front(D::GetEquipments, kGun), bind_front(D::SetEquipments, kGun), {}, EventID::ListEquipmentChanged};
+  const Row<std::vector<std::string>> items{"ListEquipmentgun",
+                                            bind_front(D::GetEquipments, kGun),
+                                            bind_front(D::SetEquipments, kGun),
+                                            {},
+                                            EventID::ListEquipmentChanged};
   Check(items, {"1", "2"}, items.key, R"(["1","2"])");
-  const Row<std::vector<HeroTeamStruct>> team{"HeroesTeamhero3", bind_front(D::GetHeroesTeam, kHero), bind_front(D::SetHeroesTeam, kHero), {}, EventID::HeroesTeamChanged};
+  const Row<std::vector<HeroTeamStruct>> team{"HeroesTeamhero3",
+                                              bind_front(D::GetHeroesTeam, kHero),
+                                              bind_front(D::SetHeroesTeam, kHero),
+                                              {},
+                                              EventID::HeroesTeamChanged};
   Check(team, {{HeroID::hero8, 1}}, team.key, R"([{"heroID":8,"slot":1}])");
 }
 

@@ -6,7 +6,9 @@ namespace tf::GameExtension {
 namespace {
 
 TEST(TextUtils, ShortensLargeNumbers) {
-  const std::pair<float, const char*> cases[] = {{0, "0"}, {999.9F, "999"}, {1000, "1.0k"}, {1250, "1.3k"}, {999'960, "1000.0k"}, {2.5e6F, "2.5m"}, {1e20F, "2.1b"}, {-5000, "-5000"}};
+  const std::pair<float, const char*> cases[] = {{0, "0"},        {999.9F, "999"},      {1000, "1.0k"},
+                                                 {1250, "1.3k"},  {999'960, "1000.0k"}, {2.5e6F, "2.5m"},
+                                                 {1e20F, "2.1b"}, {-5000, "-5000"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(ConvertToShortNumber(value), text);
 }
 
@@ -22,7 +24,9 @@ TEST(TextUtils, ColouredValuesHideFloatNoise) {
   EXPECT_EQ(ToColor(12, Color{0, 1, 1, 1}), "<color=#00FFFFFF>12</color>");
 }
 
-TEST(TextUtils, SentenceCaseCapitalisesEachWordsFirstLetter) { EXPECT_EQ(SentenceCase("1st place.go"), "1St Place.Go"); }
+TEST(TextUtils, SentenceCaseCapitalisesEachWordsFirstLetter) {
+  EXPECT_EQ(SentenceCase("1st place.go"), "1St Place.Go");
+}
 
 }  // namespace
 }  // namespace tf::GameExtension

@@ -3,6 +3,7 @@
 #include "core/widgets/canvas_ratio_adjuster.h"
 #include "core/widgets/count_down.h"
 #include "core/widgets/equipment_preview.h"
+#include "core/widgets/image_parts.h"
 #include "core/widgets/rewards_list.h"
 #include "core/widgets/scroll_rect_fixed.h"
 #include "engine/ui/button.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "support/engine_test.h"
-#include "core/widgets/image_parts.h"
 
 namespace tf {
 namespace {

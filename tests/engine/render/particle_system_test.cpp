@@ -1,5 +1,5 @@
-#include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
+#include "engine/physics/collider.h"
 #include "support/engine_test.h"
 
 namespace tf {
@@ -54,7 +54,8 @@ TEST_F(Particles, FollowTheirObjectUnlessLeftBehind) {
 TEST_F(Particles, EachReportsAColliderOnceAsItComesToTouchIt) {
   Make("{name: ahead, layer: Enemy, position: [3, 0], CircleCollider: {}}");
   Make("{name: friend, layer: Hero, position: [2, 0], CircleCollider: {}}");
-  auto& system = *Make("ParticleSystem: {emitters: {sprite: common/white, burst: 2, life: 2, angle: 0, speed: 3}}").Get<ParticleSystem>();
+  auto& system = *Make("ParticleSystem: {emitters: {sprite: common/white, burst: 2, life: 2, angle: 0, speed: 3}}")
+                      .Get<ParticleSystem>();
   system.collidesWith = LayerMask::Named({"Enemy"});
   std::vector<std::string> met;
   system.onCollision.Add(kNoOwner, [&](Collider& other) { met.push_back(other.Object().name); });

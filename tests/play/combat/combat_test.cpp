@@ -124,7 +124,8 @@ TEST_F(CombatTest, ASearchAcceptsOnlyLivingVisibleTargetsWhosePivotIsInside) {
 }
 
 TEST_F(CombatTest, AWalkArrivesOnceAtItsCombinedSpeedEvenWithNoStoppingDistance) {
-  SceneObject& walker = Make("{position: [30, 30], RigidBody: {}, CircleCollider: {}, CharacterPointerMovement: {speed: 2}}");
+  SceneObject& walker =
+      Make("{position: [30, 30], RigidBody: {}, CircleCollider: {}, CharacterPointerMovement: {speed: 2}}");
   auto& mover = *walker.Get<CharacterPointerMovement>();
   mover.speedDynamic = {kNoOwner, [] { return 1.5F; }};
   int arrivals = 0;

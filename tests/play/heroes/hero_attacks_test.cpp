@@ -9,8 +9,8 @@
 #include "play/heroes/hadad/circle_lightning.h"
 #include "play/projectiles/bullet.h"
 #include "play/projectiles/growing_shot.h"
-#include "support/play_test.h"
 #include "play/projectiles/strike.h"
+#include "support/play_test.h"
 
 namespace tf {
 namespace {
@@ -36,7 +36,8 @@ class Witness : public Component, public IDamageable {
   std::vector<float> From(std::string_view dealer) const {
     std::vector<float> damages;
     for (const Damager& hit : all) {
-      if (hit.taker && hit.taker->Object().name == dealer) damages.push_back(hit.damage / (hit.info == DamagerInfo::crit ? 2 : 1));
+      if (hit.taker && hit.taker->Object().name == dealer)
+        damages.push_back(hit.damage / (hit.info == DamagerInfo::crit ? 2 : 1));
     }
     return damages;
   }
@@ -76,7 +77,8 @@ TEST_P(EveryHeroTest, HitsWithItsAttackAtOnceWithItsTalentOnceTakenAndWithItsSki
   std::vector<Witness*> ring;
   for (int i = 0; i < 12; ++i) ring.push_back(&Witness::At(Direction(90 + 30.0F * static_cast<float>(i)) * 2.2F));
   const auto hitsFrom = [&](std::string_view dealer) {
-    return std::accumulate(ring.begin(), ring.end(), 0, [&](int sum, const Witness* one) { return sum + Count(one->From(dealer)); });
+    return std::accumulate(ring.begin(), ring.end(), 0,
+                           [&](int sum, const Witness* one) { return sum + Count(one->From(dealer)); });
   };
   StepSeconds(3);
   EXPECT_GT(hitsFrom("attack"), 0);
@@ -118,16 +120,17 @@ TEST_P(EveryHeroTest, ItsAttackDealsACrowdMoreWithItsTalentAndFarMoreAtTheTopLev
   EXPECT_GT(dealtAt(kMaxTalentLevel), 1.5F * first);
 }
 
-INSTANTIATE_TEST_SUITE_P(Heroes, EveryHeroTest,
-                         testing::Values(Kit{HeroID::hero1, TalentID::raphenAttack, TalentID::superCannon, "rockets", "attack", true},
-                                         Kit{HeroID::hero2, TalentID::hadadAttack, TalentID::circleLightning, "rings", "hero", true},
-                                         Kit{HeroID::hero3, TalentID::sawberAttack, TalentID::drillSawber, "auger", "hero", false},
-                                         Kit{HeroID::hero4, TalentID::andorAttack, TalentID::bladeUltimate, "blades", "hero", true},
-                                         Kit{HeroID::hero5, TalentID::kanikaAttack, TalentID::kanikaLaserVortex, "vortex", "spokes", true},
-                                         Kit{HeroID::hero6, TalentID::woodieAttack, TalentID::bulletRain, "barrage", "hero", true},
-                                         Kit{HeroID::hero7, TalentID::fidenAttack, TalentID::burnFiden, "strikes", "hero", false},
-                                         Kit{HeroID::hero8, TalentID::groveAttack, TalentID::groveTurrent, "garden", "hero", true}),
-                         [](const auto& info) { return std::string(EnumName(info.param.hero)); });
+INSTANTIATE_TEST_SUITE_P(
+    Heroes, EveryHeroTest,
+    testing::Values(Kit{HeroID::hero1, TalentID::raphenAttack, TalentID::superCannon, "rockets", "attack", true},
+                    Kit{HeroID::hero2, TalentID::hadadAttack, TalentID::circleLightning, "rings", "hero", true},
+                    Kit{HeroID::hero3, TalentID::sawberAttack, TalentID::drillSawber, "auger", "hero", false},
+                    Kit{HeroID::hero4, TalentID::andorAttack, TalentID::bladeUltimate, "blades", "hero", true},
+                    Kit{HeroID::hero5, TalentID::kanikaAttack, TalentID::kanikaLaserVortex, "vortex", "spokes", true},
+                    Kit{HeroID::hero6, TalentID::woodieAttack, TalentID::bulletRain, "barrage", "hero", true},
+                    Kit{HeroID::hero7, TalentID::fidenAttack, TalentID::burnFiden, "strikes", "hero", false},
+                    Kit{HeroID::hero8, TalentID::groveAttack, TalentID::groveTurrent, "garden", "hero", true}),
+    [](const auto& info) { return std::string(EnumName(info.param.hero)); });
 
 TEST_F(HeroAttacksTest, RaphenTurnsToTheNearestInRangeBeforeHeShootsAndHisTalentAddsArrows) {
   StartAs(HeroID::hero1);
@@ -230,7 +233,9 @@ TEST_F(HeroAttacksTest, KanikaFiresAtNoMoreThanThreeAndHoldsFireDuringHerSkill) 
   StartAs(HeroID::hero5);
   std::vector<Witness*> far;
   for (int i = 0; i < 5; ++i) far.push_back(&Witness::At(Direction(72.0F * static_cast<float>(i)) * 9.0F));
-  const auto hits = [&] { return std::ranges::count_if(far, [](const Witness* one) { return !one->From("attack").empty(); }); };
+  const auto hits = [&] {
+    return std::ranges::count_if(far, [](const Witness* one) { return !one->From("attack").empty(); });
+  };
   Skill().Action();
   StepSeconds(3);
   EXPECT_EQ(hits(), 0);

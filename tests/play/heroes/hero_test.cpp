@@ -1,5 +1,7 @@
+#include "core/catalogue/equipment_database.h"
 #include "core/catalogue/general_upgrade_database.h"
 #include "core/catalogue/resources_data.h"
+#include "core/catalogue/talents.h"
 #include "core/save/game_datas.h"
 #include "play/boards/board_reborn.h"
 #include "play/combat/hit.h"
@@ -8,14 +10,12 @@
 #include "play/heroes/hero_data.h"
 #include "play/heroes/hero_immune.h"
 #include "play/heroes/hero_motor.h"
-#include "play/run/game_play_controller.h"
-#include "play/run/map.h"
-#include "support/play_test.h"
-#include "core/catalogue/equipment_database.h"
-#include "core/catalogue/talents.h"
 #include "play/heroes/hero_skill.h"
 #include "play/items/item_diamond.h"
+#include "play/run/game_play_controller.h"
+#include "play/run/map.h"
 #include "play/weapons/weapon_attack.h"
+#include "support/play_test.h"
 
 namespace tf {
 namespace {
@@ -52,7 +52,8 @@ TEST_F(HeroTest, UpgradesAddToTheRecordAndNeverCompound) {
 
 TEST_F(HeroTest, EquipmentRaisesEachStatThatItNames) {
   int slot = 0;
-  for (const EquipmentDatabase* kind : ResourcesData::GetEquipmentDatabases()) kind->UseEquipment(kind->Grant(3), slot++);
+  for (const EquipmentDatabase* kind : ResourcesData::GetEquipmentDatabases())
+    kind->UseEquipment(kind->Grant(3), slot++);
   StartRun();
   const EquipmentData& bonus = EquipmentValues::current();
   const auto record = Data().database->GetData();

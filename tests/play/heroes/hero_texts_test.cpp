@@ -53,20 +53,33 @@ TEST_F(PlayTest, TheFiguresWrittenOutInHeroTalentTextsAreThoseOfTheRecords) {
   using enum TalentID;
   for (const char* language : {"English", "Spanish"}) {
     LanguageManager::SetLanguage(language);
-    ExpectTrueTexts<RaphenAttackDatabase>(raphenAttack, [&](auto& r, int i) { return Of(r.countArrows[i], raphen.timeAttacks[i + 1]); });
+    ExpectTrueTexts<RaphenAttackDatabase>(
+        raphenAttack, [&](auto& r, int i) { return Of(r.countArrows[i], raphen.timeAttacks[i + 1]); });
     ExpectTrueTexts<HadadAttackDatabase>(hadadAttack, [](auto& r, int i) { return Of(r.countThunders[i]); });
-    ExpectTrueTexts<CircleLightningHadadDatabase>(circleLightning, [](auto& r, int i) { return Of(r.timeLoad, r.ratioDamage * 100, r.sizes[i] * 2); });
-    ExpectTrueTexts<SawberAttackDatabase>(sawberAttack, [](auto& r, int i) { return Of(r.ratioDamges[i], PercentLarger(r.sizes[i])); });
-    ExpectTrueTexts<DrillSawberAttackDatabase>(drillSawber, [](auto& r, int i) { return Of(r.ratioDamage * r.ratioDamges[i] * 100); });
-    ExpectTrueTexts<AndorAttackDatabase>(andorAttack, [](auto& r, int i) { return Of(r.ratioDamage * 100, r.countSlashs[i], r.sizes[i] * 100); });
-    ExpectTrueTexts<BladeUltimateDatabase>(bladeUltimate, [](auto& r, int i) { return Of(r.ratioDamage * 100, std::ceil(r.durations[i] / r.timeSpawns[i])); });
+    ExpectTrueTexts<CircleLightningHadadDatabase>(
+        circleLightning, [](auto& r, int i) { return Of(r.timeLoad, r.ratioDamage * 100, r.sizes[i] * 2); });
+    ExpectTrueTexts<SawberAttackDatabase>(
+        sawberAttack, [](auto& r, int i) { return Of(r.ratioDamges[i], PercentLarger(r.sizes[i])); });
+    ExpectTrueTexts<DrillSawberAttackDatabase>(
+        drillSawber, [](auto& r, int i) { return Of(r.ratioDamage * r.ratioDamges[i] * 100); });
+    ExpectTrueTexts<AndorAttackDatabase>(
+        andorAttack, [](auto& r, int i) { return Of(r.ratioDamage * 100, r.countSlashs[i], r.sizes[i] * 100); });
+    ExpectTrueTexts<BladeUltimateDatabase>(bladeUltimate, [](auto& r, int i) {
+      return Of(r.ratioDamage * 100, std::ceil(r.durations[i] / r.timeSpawns[i]));
+    });
     ExpectTrueTexts<KanikaAttackDatabase>(kanikaAttack, [](auto& r, int i) { return Of(r.ratioDamges[i] * 100); });
-    ExpectTrueTexts<KanikaVortexLaserDatabase>(kanikaLaserVortex, [](auto& r, int i) { return Of(r.timeLoad, r.countLaser[i], r.ratioDamages[i] * 100); });
-    ExpectTrueTexts<WoodieAttackDatabase>(woodieAttack, [](auto& r, int i) { return Of(r.ratioDamageExplosive[i] * 100); });
-    ExpectTrueTexts<BulletRainDatabase>(bulletRain, [](auto& r, int i) { return Of(r.sizes[i], r.durations[i], r.ratioDamage * 100); });
+    ExpectTrueTexts<KanikaVortexLaserDatabase>(
+        kanikaLaserVortex, [](auto& r, int i) { return Of(r.timeLoad, r.countLaser[i], r.ratioDamages[i] * 100); });
+    ExpectTrueTexts<WoodieAttackDatabase>(woodieAttack,
+                                          [](auto& r, int i) { return Of(r.ratioDamageExplosive[i] * 100); });
+    ExpectTrueTexts<BulletRainDatabase>(
+        bulletRain, [](auto& r, int i) { return Of(r.sizes[i], r.durations[i], r.ratioDamage * 100); });
     ExpectTrueTexts<FidenAttackDatabase>(fidenAttack, [](auto& r, int i) { return Of(PercentLarger(r.sizeBurn[i])); });
-    ExpectTrueTexts<GroveAttackDatabase>(groveAttack, [](auto& r, int i) { return Of(r.ratioDamges[i] * 100, r.sizes[i] * 2); });
-    ExpectTrueTexts<GroveTurrentDatabase>(groveTurrent, [](auto& r, int i) { return Of(r.cooldowns[i], r.counTurrents[i], r.timeLifes[i], r.ratioDamages[i] * 100); });
+    ExpectTrueTexts<GroveAttackDatabase>(groveAttack,
+                                         [](auto& r, int i) { return Of(r.ratioDamges[i] * 100, r.sizes[i] * 2); });
+    ExpectTrueTexts<GroveTurrentDatabase>(groveTurrent, [](auto& r, int i) {
+      return Of(r.cooldowns[i], r.counTurrents[i], r.timeLifes[i], r.ratioDamages[i] * 100);
+    });
   }
 }
 

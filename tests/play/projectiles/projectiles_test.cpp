@@ -8,11 +8,11 @@
 #include "play/projectiles/growing_shot.h"
 #include "play/projectiles/lightning_strike.h"
 #include "play/projectiles/matrix_bullet.h"
+#include "play/projectiles/pointer_connect.h"
 #include "play/projectiles/saw_bumerang.h"
 #include "play/projectiles/strike.h"
-#include "support/engine_test.h"
-#include "play/projectiles/pointer_connect.h"
 #include "play/projectiles/tornado_storm.h"
+#include "support/engine_test.h"
 
 namespace tf {
 namespace {
@@ -37,11 +37,18 @@ class Projectiles : public EngineTest {
   }
   template <class T>
   T& ArmStraight(std::string_view component, std::string_view mover = "{}") {
-    return Arm<T>(fmt::format("{{extends: play/shots/straight, with: {{sprite: play/shots/bolt}}, PointerMovement: {}, {}}}", mover, component));
+    return Arm<T>(
+        fmt::format("{{extends: play/shots/straight, with: {{sprite: play/shots/bolt}}, PointerMovement: {}, {}}}",
+                    mover, component));
   }
 
-  int StepUntilGone(const Component& shot) { return StepUntil([&] { return !shot.Object().IsActive(); }); }
-  static int Marks() { return static_cast<int>(std::ranges::count(World::FindAll<ObjectPooled>(), "mark", [](auto* p) { return p->Object().name; })); }
+  int StepUntilGone(const Component& shot) {
+    return StepUntil([&] { return !shot.Object().IsActive(); });
+  }
+  static int Marks() {
+    return static_cast<int>(
+        std::ranges::count(World::FindAll<ObjectPooled>(), "mark", [](auto* p) { return p->Object().name; }));
+  }
 };
 
 TEST_F(Projectiles, ABulletPiercesAndPushesAllInItsWayAndFliesTwentyUnits) {
@@ -113,7 +120,8 @@ TEST_F(Projectiles, ARainHurtsItsWholeAreaEachCycleAndDropsArrowsInTheMiddle) {
   auto& rain = *Make(R"(
     BulletRain:
       {layerTarget: Enemy, Range: 4, rangeObj: ring, arrowSource: {PointerMovement: {speed: 9}, ArrowArea: {collisionSource: test/mark}}}
-    children: {ring: {}})").Get<BulletRain>();
+    children: {ring: {}})")
+                    .Get<BulletRain>();
   rain.damage = 4;
   rain.duration = 0.35F;
   rain.Action();

@@ -1,11 +1,11 @@
 #include <set>
 
+#include "core/catalogue/general_upgrade_database.h"
 #include "core/catalogue/resources_data.h"
 #include "core/catalogue/talents.h"
 #include "play/heroes/hero_data.h"
 #include "play/weapons/weapon_attack.h"
 #include "support/play_test.h"
-#include "core/catalogue/general_upgrade_database.h"
 
 namespace tf {
 namespace {
@@ -45,7 +45,8 @@ TEST_F(WeaponAttackTest, FiresOnceActiveThenAtEachCooldownWhichTheEnergyCubeShor
 
   Step(10);
   for (int i = 0; i < 3; ++i) GamePlay_Data::AddTalent(TalentID::energyCube);
-  const int cut = ResourcesData::GetTalentDatabase<EnergyCubeDatabase>(TalentID::energyCube)->percentageReduceReloads[2];
+  const int cut =
+      ResourcesData::GetTalentDatabase<EnergyCubeDatabase>(TalentID::energyCube)->percentageReduceReloads[2];
   EXPECT_NEAR(10 + FramesToNextShot(weapon), 0.6 * (100 - cut), 1.5);
 }
 

@@ -12,7 +12,8 @@ class CheckCommand : public Command {
     const Driver driver;
     const ContentReport content = CheckContent();
     if (!content.unused.empty()) {
-      Log::Error("no content uses {}; use them, or give the reason in content/unused.yaml", fmt::join(content.unused, ", "));
+      Log::Error("no content uses {}; use them, or give the reason in content/unused.yaml",
+                 fmt::join(content.unused, ", "));
     }
     return {{"templates", content.templates}, {"unused", content.unused}};
   }

@@ -47,10 +47,10 @@ void ShootMoments(Photographer& game, const Attack& attack) {
 }
 
 bool AddScenarios() {
-  constexpr Attack kSkills[] = {{"spitter", 4, 4.5F, 9},  {"newt", 3, 3.4F, 9},      {"puffcap", 5.5F, 6.3F, 8},
-                                {"burr", 6, 6.7F, 9},     {"snail", 2, 4, 6},        {"tortoise", 5.3F, 6, 9},
-                                {"stinger", 2.2F, 2.4F, 4}, {"mantis", 0.55F, 1.1F, 3.9F}, {"bomber", 1.4F, 1.85F, 3},
-                                {"stag", 2.2F, 2.4F, 5},  {"centipede", 2.5F, 4, 9}};
+  constexpr Attack kSkills[] = {
+      {"spitter", 4, 4.5F, 9},    {"newt", 3, 3.4F, 9},     {"puffcap", 5.5F, 6.3F, 8}, {"burr", 6, 6.7F, 9},
+      {"snail", 2, 4, 6},         {"tortoise", 5.3F, 6, 9}, {"stinger", 2.2F, 2.4F, 4}, {"mantis", 0.55F, 1.1F, 3.9F},
+      {"bomber", 1.4F, 1.85F, 3}, {"stag", 2.2F, 2.4F, 5},  {"centipede", 2.5F, 4, 9}};
   for (const Attack& skill : kSkills) {
     Photographer::Add(fmt::format("enemy_skills/{}", skill.who), [skill](Photographer& game) {
       StartSparring(game);
@@ -58,11 +58,11 @@ bool AddScenarios() {
       ShootMoments(game, skill);
     });
   }
-  constexpr Attack kActions[] = {
-      {"boss1", 1.3F, 2.35F, 0, 0}, {"crab", 1, 3.4F, 0, 0},  {"crab", 0.9F, 1.45F, 0, 1}, {"crab", 1.8F, 2.6F, 0, 2},
-      {"boar", 2.4F, 2.8F, 0, 0},   {"boar", 2.7F, 4, 0, 1},  {"prism", 0.8F, 1.5F, 0, 0}, {"prism", 2, 3.6F, 0, 1},
-      {"prism", 2, 4, 0, 2},        {"prism", 1.2F, 2.2F, 0, 3}, {"moth", 1.5F, 2.4F, 0, 0}, {"moth", 1.5F, 2.15F, 0, 1},
-      {"moth", 0.3F, 1, 0, 2},      {"moth", 1, 3, 0, 3}};
+  constexpr Attack kActions[] = {{"boss1", 1.3F, 2.35F, 0, 0}, {"crab", 1, 3.4F, 0, 0},    {"crab", 0.9F, 1.45F, 0, 1},
+                                 {"crab", 1.8F, 2.6F, 0, 2},   {"boar", 2.4F, 2.8F, 0, 0}, {"boar", 2.7F, 4, 0, 1},
+                                 {"prism", 0.8F, 1.5F, 0, 0},  {"prism", 2, 3.6F, 0, 1},   {"prism", 2, 4, 0, 2},
+                                 {"prism", 1.2F, 2.2F, 0, 3},  {"moth", 1.5F, 2.4F, 0, 0}, {"moth", 1.5F, 2.15F, 0, 1},
+                                 {"moth", 0.3F, 1, 0, 2},      {"moth", 1, 3, 0, 3}};
   for (const Attack& attack : kActions) {
     Photographer::Add(fmt::format("boss_actions/{}-{}", attack.who, attack.action + 1), [attack](Photographer& game) {
       StartSparring(game);

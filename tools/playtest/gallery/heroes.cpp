@@ -7,8 +7,8 @@
 #include "play/heroes/hero_take_damage.h"
 #include "play/run/game_play_data.h"
 #include "play/run/game_play_load_character.h"
-#include "playtest/scenario.h"
 #include "playtest/quiet_field.h"
+#include "playtest/scenario.h"
 
 namespace tf {
 namespace {

@@ -40,7 +40,8 @@ SCENARIO("run/items") {
   GameDatas::SetUiGamePlayAnchorLeft(true);
   StartQuietField(game, {.stageSelected = 5});
   int place = 0;
-  for (const std::string name : {"exp_small", "exp_medium", "exp_large", "gold", "gold_bag", "gem", "ancient_coin", "equipment", "meat", "speed", "magnet", "bomb"}) {
+  for (const std::string name : {"exp_small", "exp_medium", "exp_large", "gold", "gold_bag", "gem", "ancient_coin",
+                                 "equipment", "meat", "speed", "magnet", "bomb"}) {
     const int row = place / 4;
     PlaceOnField("items/" + name, Vec2(place++ % 4, -row) * 1.6F + Vec2(-2, 6.5F));
   }

@@ -33,8 +33,10 @@ constexpr float kRecallSeconds = 0.4F;
 void DebrisBoss12::OnWake() {
   StraightShot::OnWake();
   GetInChildren<AnimatorEventCatcher>()->Listen("attack", {this, [this] {
-    Shoot<Bullet>(bulletSource, posAttack->Position(), AimPoint(*this, posAttack->Up()), damager, layerTarget);
-  }});
+                                                             Shoot<Bullet>(bulletSource, posAttack->Position(),
+                                                                           AimPoint(*this, posAttack->Up()), damager,
+                                                                           layerTarget);
+                                                           }});
 }
 
 void DebrisBoss12::Fire(Vec2 point) {

@@ -128,7 +128,8 @@ Routine Boss_Jump::IEJump() {
 }
 
 void Boss_Jump::TakeDamage() {
-  for (const Collider* target : Physics::OverlapCircle(Position(), range, layerTarget)) Hit(target->Object(), {damage, this});
+  for (const Collider* target : Physics::OverlapCircle(Position(), range, layerTarget))
+    Hit(target->Object(), {damage, this});
 }
 
 }  // namespace tf

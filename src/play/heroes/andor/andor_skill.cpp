@@ -1,7 +1,7 @@
 #include "play/heroes/andor/andor_skill.h"
 
-#include "engine/content/register.h"
 #include "core/sound/audio_manager.h"
+#include "engine/content/register.h"
 #include "engine/physics/physics.h"
 #include "play/combat/find_target.h"
 #include "play/combat/hit.h"

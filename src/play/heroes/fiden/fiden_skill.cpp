@@ -1,11 +1,11 @@
 #include "play/heroes/fiden/fiden_skill.h"
 
-#include "engine/content/register.h"
 #include "core/motion/pointer_movement.h"
 #include "core/motion/quaternion2d.h"
 #include "core/pools/pooling_manager.h"
 #include "core/sound/audio_manager.h"
 #include "core/util/geometry.h"
+#include "engine/content/register.h"
 #include "engine/math/random.h"
 
 namespace tf {

@@ -1,8 +1,8 @@
 #include "play/heroes/sawber/drill_sawber_attack.h"
 
-#include "engine/content/register.h"
 #include "core/events/event_dispatcher.h"
 #include "core/pools/pooling_manager.h"
+#include "engine/content/register.h"
 #include "play/combat/hit.h"
 #include "play/heroes/hero_data.h"
 #include "play/weapons/weapon_attack.h"

@@ -1,9 +1,9 @@
 #include "play/heroes/woodie/woodie_skill.h"
 
-#include "engine/content/register.h"
 #include "core/pools/pooling_manager.h"
 #include "core/sound/audio_manager.h"
 #include "core/widgets/game_object_activate.h"
+#include "engine/content/register.h"
 #include "play/combat/find_target.h"
 #include "play/combat/hit.h"
 #include "play/heroes/aim.h"

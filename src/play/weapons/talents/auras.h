@@ -22,7 +22,8 @@ class Magnetic_Attack : public TalentWeapon<MagneticDatabase> {
   void OnLevelChanged() override;
   void Attack() override;
 
-  DESCRIBE(Magnetic_Attack, TalentWeapon<MagneticDatabase>, magneticObj, magneticObjNormal, magneticObjSuper, findTarget)
+  DESCRIBE(Magnetic_Attack, TalentWeapon<MagneticDatabase>, magneticObj, magneticObjNormal, magneticObjSuper,
+           findTarget)
 };
 
 /// Makes the particles of the system on its object hurt what they touch.

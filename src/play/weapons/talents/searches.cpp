@@ -4,6 +4,7 @@
 
 namespace tf {
 
-REGISTER(Magnetic_FindTarget, Earthquake_FindTarget, Penetrating_FindTarget, Missile_FindTarget, Laser_FindTarget, Lightning_FindTarget);
+REGISTER(Magnetic_FindTarget, Earthquake_FindTarget, Penetrating_FindTarget, Missile_FindTarget, Laser_FindTarget,
+         Lightning_FindTarget);
 
 }  // namespace tf
