@@ -1,5 +1,7 @@
 #include "menu/rewards/board_daily_gift.h"
 
+#include <algorithm>
+
 #include "core/events/event_dispatcher.h"
 #include "core/events/event_id.h"
 #include "core/language/language_manager.h"
@@ -13,8 +15,12 @@ namespace tf {
 namespace {
 
 constexpr int kDaysPerWeek = 7;
+// A damaged save may hold any day; a million weeks keeps the arithmetic below far from overflow.
+constexpr int kLastDay = kDaysPerWeek * 1'000'000;
 
-int CurrentWeek() { return (GameDatas::dayClaimDailyGift() - 1) / kDaysPerWeek + 1; }
+int ClaimDay() { return std::clamp(GameDatas::dayClaimDailyGift(), 1, kLastDay); }
+
+int CurrentWeek() { return (ClaimDay() - 1) / kDaysPerWeek + 1; }
 
 }  // namespace
 
@@ -46,13 +52,13 @@ int DailyGiftItem::week() const { return Object().Parent()->SiblingIndex() == 0 
 
 int DailyGiftItem::day() const { return (week() - 1) * kDaysPerWeek + Object().SiblingIndex() + 1; }
 
-bool DailyGiftItem::canClaim() const { return GameDatas::dayClaimDailyGift() == day() && BoardDailyGift::IsWaiting(); }
+bool DailyGiftItem::canClaim() const { return ClaimDay() == day() && BoardDailyGift::IsWaiting(); }
 
 void DailyGiftItem::Setup() {
   Object().SetActive(week() == CurrentWeek());
   if (!Object().IsActiveSelf()) return;
   dayText->text = Format(LanguageManager::GetText("day"), day());
-  receivedObj->SetActive(day() < GameDatas::dayClaimDailyGift());
+  receivedObj->SetActive(day() < ClaimDay());
   claimableObj->SetActive(canClaim());
   rewardsList->Setup(GiftsOf(giftPacks));
 }
@@ -60,7 +66,7 @@ void DailyGiftItem::Setup() {
 void DailyGiftItem::Select() {
   if (!canClaim()) return;
   ClaimGifts(GiftsOf(giftPacks), Object());
-  GameDatas::SetDayClaimDailyGift(GameDatas::dayClaimDailyGift() + 1);
+  GameDatas::SetDayClaimDailyGift(ClaimDay() + 1);
   GameDatas::SetTimeTargetDailyGift(Clock::Now().date().AddDays(1));
 }
 

@@ -1,5 +1,7 @@
 #include "menu/stage_map/stage_item.h"
 
+#include <algorithm>
+
 #include "core/boards/popup_uis.h"
 #include "core/events/event_dispatcher.h"
 #include "core/events/event_id.h"
@@ -54,7 +56,7 @@ void StageItem::Setup() {
 }
 
 void StageItem::SetupPath() {
-  switch (StateOfStep(stage(), GameDatas::StageCurrent() - 1)) {
+  switch (StateOfStep(stage(), std::max(GameDatas::StageCurrent(), 1) - 1)) {
     case ItemState::done: return nodeStageItemObj->ShowAllChild();
     case ItemState::next:
       nodeStageItemObj->ShowAllChildStage();

@@ -25,7 +25,7 @@ void TabGeneralUpgrade::OnStart() {
 }
 
 void TabGeneralUpgrade::OnBegin() {
-  const float position = static_cast<float>(GameDatas::GetLevelGeneralUpgrade() - kPlaceInView) / kLevelsScrolled;
+  const float position = (static_cast<float>(GameDatas::GetLevelGeneralUpgrade()) - kPlaceInView) / kLevelsScrolled;
   GetInChildren<ScrollRectFixed>()->SetPosition({0, Clamp01(position)}, 0);
 }
 
@@ -47,7 +47,7 @@ const std::vector<GeneralUpgradeElement*>& TabGeneralUpgrade::Levels() {
 
 void TabGeneralUpgrade::ShowProgress() {
   const auto share = [this](int level) {
-    return static_cast<float>(level - 1) / static_cast<float>(Count(Levels()) - 1);
+    return Clamp01((static_cast<float>(level) - 1) / static_cast<float>(Count(Levels()) - 1));
   };
   const int special = GameDatas::GetLevelSpecialUpgrade();
   levelProgress->fillAmount = share(GameDatas::GetLevelGeneralUpgrade());
