@@ -1,6 +1,7 @@
 #include "engine/settings.h"
 #include "online/adverts/ad_manager.h"
 #include "online/adverts/second_mediation.h"
+#include "online/kits/local_kits.h"
 #include "online/online_test.h"
 #include "online/remote_config/remote_configs.h"
 #include "platform/store.h"
@@ -9,6 +10,18 @@ namespace tf {
 namespace {
 
 using testing::ElementsAre;
+
+/// Serves the settings' values unless told to fail.
+struct FailingRemoteConfigKit : LocalRemoteConfigKit {
+  void CheckDependencies(Callback<void(DependencyStatus)> done) override { ServiceKits::Answer(done, dependencies); }
+  void Fetch(TimeSpan mostCacheAge, Callback<void(FetchStatus)> done) override {
+    if (fetch == FetchStatus::success) return LocalRemoteConfigKit::Fetch(mostCacheAge, std::move(done));
+    ServiceKits::Answer(done, fetch);
+  }
+
+  DependencyStatus dependencies = DependencyStatus::available;
+  FetchStatus fetch = FetchStatus::success;
+};
 
 class AdvertsTest : public OnlineTest {
  protected:
@@ -90,6 +103,35 @@ TEST_F(AdvertsTest, AFailedFetchIsNotRepeatedWhenTheNetworkReturns) {
   Ask();
   EXPECT_TRUE(ShowsText("Reward Faild!"));
   EXPECT_FALSE(kit.answerStart);
+}
+
+TEST_F(AdvertsTest, AKitThatCannotFetchLeavesTheAdvertsOff) {
+  const struct {
+    DependencyStatus dependencies;
+    FetchStatus fetch;
+    const char* logged;
+  } cases[] = {
+      {DependencyStatus::unavailable, FetchStatus::success, "Could not resolve all of the service kit's dependencies"},
+      {DependencyStatus::available, FetchStatus::pending, "RemoteConfigs Retrieval hasn't finished."},
+      {DependencyStatus::available, FetchStatus::failure, "FetchComplete was unsuccessful"},
+  };
+  for (const auto& [dependencies, fetch, logged] : cases) {
+    SCOPED_TRACE(logged);
+    Relaunch();
+    auto remote = std::make_unique<FailingRemoteConfigKit>();
+    remote->dependencies = dependencies;
+    remote->fetch = fetch;
+    ServiceKits::Current().remoteConfig = std::move(remote);
+    const ScriptedAdvertKit& kit = ScriptAdverts();
+    const LogCapture log;
+    Start();
+    Step(5);
+    Ask();
+    EXPECT_TRUE(log.Contains(logged));
+    EXPECT_TRUE(ShowsText("Reward Faild!"));
+    EXPECT_FALSE(kit.answerStart) << "the advert kit was started";
+  }
+  EXPECT_EQ(paid, 0);
 }
 
 TEST_F(AdvertsTest, TheWaterfallRetriesInGameTimeAndNeverGoesBack) {

@@ -1,4 +1,5 @@
 #include "core/save/game_datas.h"
+#include "engine/settings.h"
 #include "menu/arena/board_arena.h"
 #include "menu/ranking/leaderboard.h"
 #include "menu/stage_map/board_play_endless.h"
@@ -65,6 +66,17 @@ SCENARIO("ranking/endless") {
   Settle(game, "empty");
   Driver::Find("BoardPlayEndless")->Get<BoardPlayEndless>()->OnLoaded(SampleEndlessRows(20, 12));
   Settle(game);
+}
+
+SCENARIO("ranking/arena-offline") {
+  WriteProfile(SaveProfile::mid);
+  ReachStage(9, 2);
+  StartInQuietMenu(game);
+  Settings::Current().networkReachable = false;
+  game.Tap("ButtonArena");
+  Settle(game, "sign-in");
+  game.Tap("ConfirmPopup/Cancel");
+  Settle(game, "closed");
 }
 
 SCENARIO("ranking/arena") {
