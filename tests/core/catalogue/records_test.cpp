@@ -6,6 +6,7 @@
 #include "core/catalogue/resources_data.h"
 #include "core/catalogue/rewards.h"
 #include "core/catalogue/special_upgrade.h"
+#include "core/catalogue/stat_text.h"
 #include "core/catalogue/vehicle_database.h"
 #include "core/events/event_dispatcher.h"
 #include "core/util/enum_names.h"
@@ -93,6 +94,27 @@ TEST_F(Records, UpgradesFollowTheirPriceAndValueRules) {
   EXPECT_EQ(track.GetPriceAncientCoin(SpecialUpgrade::kFinished), std::nullopt);
 }
 
+TEST_F(Records, VehiclesAndFlatDronePricesKeepTheirWorkedFigures) {
+  VehicleMachineGunDatabase gun;
+  gun.data.damage = 20;
+  EXPECT_FLOAT_EQ(gun.GetStats(11).damage, 40);
+  gun.SetLevel(29);
+  EXPECT_EQ(gun.priceUpgrade(), 930);
+
+  VehicleBurnDatabase burn;
+  burn.vehicleID = VehicleID::burn;
+  EXPECT_EQ(burn.GetDescribe(1), "Its trail burns for " + StatText::Duration(10) + " s and deals " +
+                                     StatText::Damage(10) + " damage a hit.");
+  VehicleFreezeGunDatabase freeze;
+  freeze.vehicleID = VehicleID::freezeGun;
+  freeze.data.timeFreeze = 1.239F;
+  EXPECT_THAT(freeze.GetDescribe(1), HasSubstr(StatText::Duration(1.23F)));
+
+  CrazeDatabase craze;
+  craze.SetLevel(10);
+  EXPECT_EQ(craze.priceUpgrade(), 5800);
+}
+
 TEST_F(Records, EveryUpgradeIsInTheCatalogueWithItsText) {
   for (const auto id : EnumValues<GeneralUpgradeID>()) {
     if (id == GeneralUpgradeID::none) continue;
@@ -156,6 +178,18 @@ TEST_F(Equipment, AGiftIsWholeWhenAnnouncedEvenUnderAReusedId) {
   EXPECT_THAT(GameDatas::GetEquipments(EquipmentID::wheel), IsEmpty()) << "its kind is not in this catalogue";
 }
 
+TEST_F(Equipment, RanksAndLevelsEndWhereTheyShould) {
+  EXPECT_EQ(EquipmentRankConverter::GetRank("S"), 4);
+  EXPECT_EQ(EquipmentRankConverter::GetRank("Z"), 0);
+  const std::string second = gun.Grant(2, 9);
+  EXPECT_FALSE(gun.IsMaxLevel(second));
+  gun.UpgradeLevelEquipment(second);
+  EXPECT_TRUE(gun.IsMaxLevel(second));
+  EXPECT_FALSE(gun.IsMaxRank(second));
+  EXPECT_TRUE(gun.IsMaxRank(gun.Grant(6)));
+  EXPECT_EQ(EquipmentDatabase::GetAddition(true, 0.123F), " <color=green>(<sprite name=up_icon>0.12)</color>");
+}
+
 TEST_F(Equipment, ADamagedRankIsHeldToThoseThatExist) {
   const std::string id = gun.Grant(99);
   EXPECT_EQ(EquipmentRankConverter::GetRankString(gun.GetEquipmentProperty(id).rank), "XS");
@@ -164,15 +198,25 @@ TEST_F(Equipment, ADamagedRankIsHeldToThoseThatExist) {
 
 TEST_F(Records, BossFightRewardsGrowToAtMostDouble) {
   DataFightboss fight;
-  fight.giftPacks = {{LoadRecord<Gift>("gifts/gold"), 100}};
-  const std::array<int, 3> cases[] = {{1, 1, 100}, {3, 5, 144}, {11, 9, 200}};
-  for (const auto& [level, bossLevel, gold] : cases) {
+  fight.giftPacks = {{LoadRecord<Gift>("gifts/gold"), 100}, {LoadRecord<Gift>("gifts/gem"), 3}};
+  const std::array<int, 4> cases[] = {{1, 1, 100, 3}, {3, 5, 144, 4}, {11, 9, 200, 6}};
+  for (const auto& [level, bossLevel, gold, gems] : cases) {
     fight.level = level;
     fight.SetLevelBoss(bossLevel);
     GameDatas::SetGold(0);
+    GameDatas::SetGem(0);
     UseGifts(fight.GetGifts());
     EXPECT_EQ(GameDatas::Gold(), gold);
+    EXPECT_EQ(GameDatas::Gem(), gems) << "cut toward zero";
   }
+}
+
+TEST_F(Records, AGiftPackGrantsItsCountAndLeavesTheAuthoredGiftAlone) {
+  const GiftPack pack{LoadRecord<Gift>("gifts/gold"), 500};
+  pack.GetGift()->Use();
+  pack.GetGift()->Use();
+  EXPECT_EQ(GameDatas::Gold(), 1000);
+  EXPECT_EQ(pack.gift->count, 0) << "the authored gift is never changed";
 }
 
 TEST_F(Records, LookUpsBeyondTheirListsFindNothing) {
