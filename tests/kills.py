@@ -34,7 +34,9 @@ BUY_GOLD = (0.18, 0.83)
 BUY_CHESTS = (0.81, 0.61)
 LEAVE_CHESTS = (0.5, 0.82)
 
-FIRST_SAVE = {"Gem": 5_000_000, "StageCurrent": 2, "StarStage1": 1}
+# Stage 1 won, and the menu's lessons done so that none of them covers the shop.
+LESSONS = ("menu_stage_2", "select_equipment", "menu_stage3", "backup")
+FIRST_SAVE = {"Gem": 5_000_000, "StageCurrent": 2, "StarStage1": 1} | {f"ClearTutorial{name}": 1 for name in LESSONS}
 SCRAMBLE = 0xAA
 PATIENCE_SECONDS = 12
 FRAME_SECONDS = 1 / 60

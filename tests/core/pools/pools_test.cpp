@@ -89,6 +89,14 @@ TEST_F(PoolsTest, WhatCannotBeTakenGivesNothing) {
   EXPECT_EQ(Take(), nullptr);
 }
 
+TEST_F(PoolsTest, OfTwoPoolsOfOneNameTheFirstServes) {
+  AddContent("other/spark", "depth: 5");
+  const LogCapture log;
+  Make("PoolingManager: {sources: [test/spark, other/spark]}");
+  EXPECT_TRUE(log.Contains("Two pools are named spark"));
+  EXPECT_EQ(PoolingManager::GetObjectPooled("spark", Vec2())->Depth(), 2);
+}
+
 TEST_F(PoolsTest, ADelayedEndDoesNotReachIntoTheNextLife) {
   SceneObject* copy = Take();
   GameExtension::SetOff(*copy, 0.5F);
