@@ -46,6 +46,14 @@ class Witness : public Component, public IDamageable {
   std::vector<Damager> all;
 };
 
+/// Something in the enemies' layer that has no intake and is no circle, which every weapon passes over.
+void Scenery(Vec2 position) {
+  SceneObject& object = World::Create("scenery");
+  object.SetPosition(position);
+  object.SetLayer(Layer::Named("Enemy"));
+  object.Add<BoxCollider>().SetTrigger(true);
+}
+
 class HeroAttacksTest : public PlayTest {
  protected:
   void StartAs(HeroID heroID) {
@@ -76,6 +84,7 @@ TEST_P(EveryHeroTest, HitsWithItsAttackAtOnceWithItsTalentOnceTakenAndWithItsSki
   StartAs(kit.hero);
   std::vector<Witness*> ring;
   for (int i = 0; i < 12; ++i) ring.push_back(&Witness::At(Direction(90 + 30.0F * static_cast<float>(i)) * 2.2F));
+  for (int i = 0; i < 4; ++i) Scenery(Direction(45 + 90.0F * static_cast<float>(i)) * 2.6F);
   const auto hitsFrom = [&](std::string_view dealer) {
     return std::accumulate(ring.begin(), ring.end(), 0,
                            [&](int sum, const Witness* one) { return sum + Count(one->From(dealer)); });

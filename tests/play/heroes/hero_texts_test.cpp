@@ -83,5 +83,18 @@ TEST_F(PlayTest, TheFiguresWrittenOutInHeroTalentTextsAreThoseOfTheRecords) {
   }
 }
 
+// A board may offer a hero's talent beside a general one, and the player tells them apart by name.
+TEST_F(PlayTest, NoTwoTalentsShareAName) {
+  for (const char* language : {"English", "Spanish"}) {
+    LanguageManager::SetLanguage(language);
+    std::map<std::string, TalentID> named;
+    for (const TalentDatabase* talent : ResourcesData::GetTalentDatabases()) {
+      const auto [first, fresh] = named.emplace(talent->talentName(), talent->talentID);
+      EXPECT_TRUE(fresh) << language << ": " << EnumName(first->second) << " and " << EnumName(talent->talentID)
+                         << " are both called " << first->first;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tf
