@@ -72,6 +72,15 @@ TEST_F(GeneralActionTest, EveryAttackHurtsInEachOfTwoLives) {
   ExpectToHurtInTwoLives("bosses/moth", &Boss_RadiatingBullets::damage);
 }
 
+TEST_F(GeneralActionTest, ABlastWarnedOfInTheLastLifeIsNotShownInTheNext) {
+  auto& blast = Summon<Boss_ClusterBullets>("bosses/crab", {0, 2});
+  blast.Action();
+  ASSERT_TRUE(WaitUntil("the warning", [&] { return blast.clusterArea->Object().IsActiveSelf(); }));
+  Dismiss(blast);
+  ASSERT_EQ(&Summon<Boss_ClusterBullets>("bosses/crab", {0, 2}), &blast);
+  EXPECT_FALSE(blast.clusterArea->Object().IsActiveSelf());
+}
+
 TEST_F(GeneralActionTest, FixedBeamsHurtAHeroWhoDrivesIntoThemAndGoOutWithTheBoss) {
   for (int life = 0; life < 2; ++life) {
     auto& cage = Summon<Boss_Laser>("bosses/prism");

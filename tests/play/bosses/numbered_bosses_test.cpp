@@ -170,6 +170,19 @@ TEST_F(NumberedBossTest, EveryAnnouncedAttackCanBeDodged) {
   }
 }
 
+TEST_F(NumberedBossTest, AMeteorCanBeDodgedByOneWhoReadsItsMark) {
+  StartDuel();
+  const Dummy& stayed = Ally(Hero().Position());
+  Puppet(10, {0, 20}).Get<Boss10_CallRoket>()->CallRocket(Hero().Position());
+  StepSeconds(0.4F);
+  for (int frame = 0; frame < 2 * Time::kFramesPerSecond; ++frame) {
+    Hero().SetPosition(Hero().Position() + kRight * 5.0F * Time::kRealDelta);
+    Step();
+  }
+  EXPECT_THAT(wounds, IsEmpty());
+  EXPECT_THAT(stayed.hits, SizeIs(1));
+}
+
 TEST_F(NumberedBossTest, TheSmallerSlimeTakesOverAsTheLastBoss) {
   StartDuel();
   SceneObject& large = Puppet(2);
