@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "core/catalogue/resources_data.h"
 #include "engine/ui/format.h"
 #include "menu/equipment/owned_item_tile.h"
 #include "menu/menu_test.h"
+#include "playtest/meters.h"
 
 namespace tf {
 namespace {
@@ -32,6 +35,9 @@ class EquipmentTest : public MenuTest {
     return items;
   }
   void TapMergeItem(int place) { Tap(Format("BoardEquipmentMerge/Item#{0}", place)); }
+  static void GrantMany(int count) {
+    for (int i = 0; i < count; ++i) Grant(static_cast<EquipmentID>(i % 6), 1 + i % 7 % 6);
+  }
 };
 
 TEST_F(EquipmentTest, TheListSortsByRankThenKindAndFollowsTheSave) {
@@ -142,7 +148,7 @@ TEST_F(EquipmentTest, MergeAllPairsOffInSavedOrderAndListsTheNewRanksFirst) {
 }
 
 TEST_F(EquipmentTest, MergingThreeHundredItemsLosesAndMakesNothing) {
-  for (int i = 0; i < 300; ++i) Grant(static_cast<EquipmentID>(i % 6), 1 + i % 7 % 6);
+  GrantMany(300);
   // In items of rank C.
   const auto worth = [] {
     int sum = 0;
@@ -160,6 +166,30 @@ TEST_F(EquipmentTest, MergingThreeHundredItemsLosesAndMakesNothing) {
         left[i].database == left[i - 1].database && left[i].property().rank == left[i - 1].property().rank;
     EXPECT_TRUE(!pair || left[i].database->IsMaxRank(left[i].id));
   }
+}
+
+TEST_F(EquipmentTest, ThreeHundredItemsScrollToTheLastAtAFractionOfAFrame) {
+  GrantMany(300);
+  OpenPage();
+  std::vector<double> frameMs;
+  const auto step = [&] {
+    const Stopwatch watch;
+    Step();
+    frameMs.push_back(watch.ProcessorMs());
+  };
+  for (int swipe = 0; swipe < 10 && !CanTap(*Find("PageEquipment/Item#300")); ++swipe) {
+    Press({540, 300});
+    for (int y = 340; y <= 1500; y += 40) {
+      Move({540, static_cast<float>(y)});
+      step();
+    }
+    Release({540, 1500});
+    for (int frame = 0; frame < 30; ++frame) step();
+  }
+  EXPECT_TRUE(CanTap(*Find("PageEquipment/Item#300")));
+  // About 0.2 ms on the machine where this was written; a frame lasts 16.7 ms.
+  std::ranges::nth_element(frameMs, frameMs.begin() + Count(frameMs) / 2);
+  EXPECT_LT(frameMs[frameMs.size() / 2], 2.0);
 }
 
 }  // namespace

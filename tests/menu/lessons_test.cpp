@@ -2,11 +2,14 @@
 #include "core/catalogue/game_setup.h"
 #include "core/catalogue/resources_data.h"
 #include "core/scenes/loading_manager.h"
+#include "engine/scenes.h"
 #include "engine/ui/ui.h"
 #include "menu/equipment/owned_item.h"
 #include "menu/heroes/roster.h"
 #include "menu/tutorial/tutorial_stage.h"
 #include "online/sign_in/service_manager.h"
+#include "platform/store.h"
+#include "playtest/player/run_player.h"
 #include "playtest/quiet_menu.h"
 #include "support/game_test.h"
 
@@ -40,10 +43,13 @@ class LessonsTest : public GameTest {
 };
 
 TEST_F(LessonsTest, ANewPlayerIsLedFromTheFirstVictoryToStageTwo) {
-  GameDatas::SetStageCurrent(2);
-  StartAt(std::string(kMenuScene));
+  StartAt(std::string(kPlayScene));
+  ASSERT_EQ(RunPlayer(*this, PlayerKind::bot).Play(600).outcome, RunOutcome::won);
+  Tap("BoardVictory/Home");
+  ASSERT_TRUE(WaitForScene(kMenuScene));
   ExpectNoHint();
-  Tap("BoardDailyGift/Close");
+  // The win completes a second quest, which makes the quest board open too.
+  for (const auto* board : {"BoardQuest", "BoardDailyGift"}) Tap(std::string(board) + "/Close");
   WaitFor("Description");
   TapAt(Ui::ScreenPointOf(*Find("ButtonShop")));
   EXPECT_FALSE(Find("TabShop"));
@@ -69,6 +75,42 @@ TEST_F(LessonsTest, QuittingMidwayNeverLeavesAHintThatCannotBeFollowed) {
   OpenAtStage(2);
   Follow("Stage2");
   EXPECT_TRUE(GameDatas::IsClearTutorial(TutorialID::menu_stage_2));
+}
+
+TEST_F(LessonsTest, QuittingAfterAnyStepLeavesASaveThatReachesStageTwo) {
+  const std::string_view steps[] = {"ButtonHeroes", "ButtonUpgrade", "DamageSkill/Raise", "BoardHeroInfomation/Close",
+                                    "ButtonHome",   "Stage2"};
+  for (size_t quitAfter = 0; quitAfter <= std::size(steps); ++quitAfter) {
+    Store::Current().DeleteAll();
+    Relaunch();
+    OpenAtStage(2);
+    for (size_t step = 0; step < quitAfter; ++step) {
+      if (steps[step].ends_with("Close")) {
+        Tap(steps[step]);
+      } else {
+        Follow(steps[step]);
+      }
+    }
+    Relaunch();
+    OpenAtStage(2);
+    // Follows the hand where there is one, and otherwise goes straight for the stage.
+    for (int tap = 0; tap < 10; ++tap) {
+      StepSeconds(1);
+      if (Scenes::Current() != kMenuScene) break;
+      if (Find("Guide/Hand")) {
+        TapAt(Ui::ScreenPointOf(*Find("Guide/Hand")));
+      } else if (Find("BoardHeroInfomation")) {
+        Tap("BoardHeroInfomation/Close");
+      } else if (Find("BoardSelectLevel")) {
+        Tap("BoardSelectLevel/ButtonPlay");
+      } else {
+        Tap(Find("Stage2") ? "Stage2" : "ButtonHome");
+      }
+    }
+    ASSERT_TRUE(WaitForScene(kPlayScene)) << quitAfter;
+    EXPECT_EQ(GameSetup::Current().stageSelected, 2) << quitAfter;
+    EXPECT_EQ(Roster::Hero(HeroID::hero1).GetLevelSkill(HeroDatabase::kDamageSkill), 1) << quitAfter;
+  }
 }
 
 TEST_F(LessonsTest, TheMapCannotBeDraggedAwayBeforeTheHandComes) {

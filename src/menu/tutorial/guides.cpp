@@ -18,7 +18,7 @@ namespace {
 
 constexpr Vec2 kHeroTooltipOffset{0, 4};
 // The bubble grows upwards from its point, and has to clear the hand.
-constexpr Vec2 kProfileTooltipOffset{1, -6};
+constexpr Vec2 kProfileTooltipOffset{2.5F, -7.5F};
 
 SceneObject* ObjectOf(const Component* component) { return component ? &component->Object() : nullptr; }
 
