@@ -21,8 +21,8 @@ struct ArenaSetup {
   /// The most runs that a room takes.
   static constexpr int limit = 50;
 
-  /// The rank of the room that the arena board showed last.
-  int rankCurrent = 0;
+  /// The rank of the room that the arena board showed last; the lowest until it has shown one.
+  int rankCurrent = rankMin;
 
   static ArenaSetup& Current() { return Global<ArenaSetup>(); }
 

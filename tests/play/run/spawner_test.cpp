@@ -1,6 +1,7 @@
 #include "core/catalogue/data_fightboss.h"
 #include "core/catalogue/game_settings.h"
 #include "core/catalogue/resources_data.h"
+#include "online/arena/arena_setup.h"
 #include "play/bosses/boss_controller.h"
 #include "play/combat/base_data.h"
 #include "play/combat/object_init.h"
@@ -149,6 +150,13 @@ TEST_F(Spawner, TheWaveToughensEnemiesAndMultipliesABoss) {
   EXPECT_FLOAT_EQ(factorOf("bosses/boss1"), 4.4F);
   GameSetup::Current().gameMode = GameMode::normal;
   EXPECT_FLOAT_EQ(factorOf("enemies/beetle"), 0.483F);
+}
+
+TEST_F(Spawner, AnArenaRunBeforeAnyRoomIsKnownFightsAtTheLowestRank) {
+  Begin(GameMode::arena);
+  const Base_Data& data = *Place("enemies/beetle", {0, 30}).Get<Base_Data>();
+  EXPECT_GT(data.hpCurrent(), 0) << "an enemy with no hit points can neither move nor die";
+  EXPECT_FLOAT_EQ(data.maxHp / data.healthy, ArenaSetup::rankMin);
 }
 
 TEST_F(Spawner, TheEndlessModeStartsOver) {
