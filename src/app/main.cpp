@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   const auto failure = Launch(dataDir, fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed);
-  if (failure) fmt::print(stderr, "treadfall: {}\n", failure->message);
+  if (failure) {
+    fmt::print(stderr, "treadfall: {}\n", failure->message);
+    Window::ShowFailure(failure->message);
+  }
   return failure ? EXIT_FAILURE : EXIT_SUCCESS;
 }

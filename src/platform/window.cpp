@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <string_view>
@@ -60,6 +61,11 @@ Viewport Viewport::Letterboxed(int surfaceWidth, int surfaceHeight) {
 
 glm::vec2 Viewport::ToCanvas(glm::vec2 surfacePoint) const {
   return (surfacePoint - glm::vec2(x, y)) / glm::vec2(width, height) * glm::vec2(kCanvasWidth, kCanvasHeight);
+}
+
+void Window::ShowFailure(const std::string& message) {
+  if (isatty(STDERR_FILENO) != 0) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(kProductName).c_str(), message.c_str(), nullptr);
 }
 
 Result<std::unique_ptr<Window>> Window::Open(Mode mode) {

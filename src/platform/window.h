@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include <memory>
+#include <string>
 
 #include "platform/result.h"
 
@@ -31,6 +32,8 @@ class Window {
   enum class Mode { windowed, fullscreen, offscreen };
 
   static Result<std::unique_ptr<Window>> Open(Mode mode);
+  /// Why the game cannot start, in a message box when there is no terminal to read it in, as from a desktop menu.
+  static void ShowFailure(const std::string& message);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
