@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kSecondsPerDot = 0.1F;
 constexpr float kLatestWinHeight = 300;
+// A tooltip centred this near the middle clears the columns of buttons at both sides of the map.
+constexpr float kTooltipReach = 1;
 
 }  // namespace
 
@@ -69,7 +71,9 @@ void StageItem::Select() {
   if (locked) return;
   if (!commingSoon) return GetInParents<SelectStage>()->SelectStageItem(*this);
   if (auto* tooltip = Popup_UIs::OpenPopup<Description>("Description")) {
-    tooltip->Setup(Position(), LanguageManager::GetText("stage_coming_soon"));
+    const Vec2 node = Position();
+    tooltip->Setup({std::clamp(node.x, -kTooltipReach, kTooltipReach), node.y},
+                   LanguageManager::GetText("stage_coming_soon"));
   }
 }
 
