@@ -34,7 +34,8 @@ BUY_GOLD = (0.18, 0.83)
 BUY_CHESTS = (0.81, 0.61)
 LEAVE_CHESTS = (0.5, 0.82)
 
-FIRST_SAVE = {"Gem": 5_000_000, "StageCurrent": 2, "StarStage1": 1}
+# The lesson of stage 2 would hold the mouse on the heroes tab.
+FIRST_SAVE = {"Gem": 5_000_000, "StageCurrent": 2, "StarStage1": 1, "ClearTutorialmenu_stage_2": 1}
 SCRAMBLE = 0xAA
 PATIENCE_SECONDS = 12
 FRAME_SECONDS = 1 / 60
