@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
 
   b2Body* hero = AddCircle(world, b2_dynamicBody, {0, 0}, 0.5F, kHero, kEnemy | kGem);
   std::vector<b2Body*> enemies;
+  enemies.reserve(count);
   std::vector<b2Body*> shots;
   for (int i = 0; i < count; ++i)
     enemies.push_back(AddCircle(world, b2_dynamicBody, Spiral(i, 1.2F), 0.4F, kEnemy, kEnemy | kHero | kShot));

@@ -1,5 +1,6 @@
 #include "core/catalogue/game_setup.h"
 #include "core/scenes/loading_manager.h"
+#include "engine/scene/world.h"
 #include "play/heroes/hero_take_damage.h"
 #include "play/run/game_play_load_character.h"
 #include "playtest/commands/play_options.h"
@@ -14,6 +15,13 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kMinutesBetweenReadings = 5;
 constexpr int kSwitchesBetweenReadings = 10;
 constexpr float kSecondsInEachScene = 5;
+
+/// Pooled copies count too, active or not: the memory grows with them.
+int CountObjects(const std::vector<SceneObject*>& objects) {
+  int count = Count(objects);
+  for (const SceneObject* object : objects) count += CountObjects(object->Children());
+  return count;
+}
 
 std::string Listed(const std::vector<double>& readings) { return fmt::format("{:.1f}", fmt::join(readings, " ")); }
 
@@ -30,16 +38,21 @@ class SoakCommand : public Command {
     GamePlay_LoadCharacter::CurrentHero()->Get<Hero_TakeDamage>()->isUnDead = true;
 
     std::vector<double> readings;
+    std::vector<int> objects;
     RunPlayer player(game, PlayerKind::bot);
     player.onTurn = [&](const RunSummary& sofar) {
       if (sofar.seconds < (Count(readings) + 1) * kMinutesBetweenReadings * kSecondsPerMinute) return;
       readings.push_back(ResidentMb());
+      objects.push_back(CountObjects(World::Roots()));
       options.Shoot(game, fmt::format("{:04}", sofar.seconds));
     };
     const RunSummary run = player.Play(minutes * kSecondsPerMinute);
     return {
-        {"seconds", int64_t{run.seconds}},         {"kills", int64_t{run.kills}},
-        {"peakEnemies", int64_t{run.peakEnemies}}, {"rssMbEveryFiveMinutes", Listed(readings)},
+        {"seconds", int64_t{run.seconds}},
+        {"kills", int64_t{run.kills}},
+        {"peakEnemies", int64_t{run.peakEnemies}},
+        {"rssMbEveryFiveMinutes", Listed(readings)},
+        {"objectsEveryFiveMinutes", fmt::format("{}", fmt::join(objects, " "))},
         {"peakRssMb", PeakResidentMb()},
     };
   }

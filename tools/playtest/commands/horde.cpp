@@ -84,6 +84,7 @@ class HordeCommand : public Command {
     for (int i = 0; i < enemies; ++i) PlaceOnField(Random::Pick(kChasers), Spiral(i));
 
     std::vector<double> frameMs;
+    frameMs.reserve(kFrames);
     for (int frame = 0; frame < kFrames; ++frame) frameMs.push_back(TimeFrame(game, hero));
     return frameMs;
   }
