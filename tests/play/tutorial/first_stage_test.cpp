@@ -18,7 +18,7 @@ class FirstStageTest : public PlayTest {
 };
 
 TEST_F(FirstStageTest, TheGameWaitsUntilTheStickIsDragged) {
-  StartRun({.stageSelected = 1});
+  StartRun({.stageSelected = 1}, Lessons::given);
   WaitFor("BoardHeroTalking");
   TapAt({540, 400});
   PressKey(Key::escape);
@@ -31,13 +31,13 @@ TEST_F(FirstStageTest, TheGameWaitsUntilTheStickIsDragged) {
 }
 
 TEST_F(FirstStageTest, OtherModesHaveNoLessons) {
-  StartRun({.stageSelected = 1, .gameMode = GameMode::endless});
+  StartRun({.stageSelected = 1, .gameMode = GameMode::endless}, Lessons::given);
   StepSeconds(5);
   EXPECT_FALSE(Board_UIs::Instance->IsBoardOpening());
 }
 
 TEST_F(FirstStageTest, OnlyThePointedCardCanBeTakenAndLaterBoardsAreFree) {
-  StartRun({.stageSelected = 1});
+  StartRun({.stageSelected = 1}, Lessons::given);
   LearnToMove();
   GamePlay_Data::SetExp(GamePlay_Data::ExpMax() + 1);
   WaitFor("BoardSelectTalent");
@@ -58,7 +58,7 @@ TEST_F(FirstStageTest, TheSkillIsTaughtTwiceAndTheBossSpeaksBetween) {
     Step(2);
     EXPECT_EQ(Time::Scale(), 1);
   };
-  StartRun({.stageSelected = 1});
+  StartRun({.stageSelected = 1}, Lessons::given);
   LearnToMove();
   useSkillWhenFrozen(95);
   StepSeconds(60);
