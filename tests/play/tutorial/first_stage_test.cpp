@@ -1,6 +1,8 @@
 #include "core/boards/board_uis.h"
+#include "core/scenes/time_game.h"
 #include "core/tutorial/hand.h"
 #include "engine/ui/ui.h"
+#include "platform/log.h"
 #include "play/boards/board_select_talent.h"
 #include "play/boards/story_boards.h"
 #include "play/run/game_play_spawn_enemies.h"
@@ -68,6 +70,18 @@ TEST_F(FirstStageTest, TheSkillIsTaughtTwiceAndTheBossSpeaksBetween) {
   EXPECT_TRUE(ShowsText("will flatten you!"));
   Tap("BoardBossTalking/Continue");
   useSkillWhenFrozen(13);
+}
+
+TEST_F(FirstStageTest, AQuietFieldHoldsTheLessonsAndReportsAFreezeThatNothingExplains) {
+  StartRun({.stageSelected = 1});
+  StepSeconds(5);
+  EXPECT_FALSE(Board_UIs::Instance->IsBoardOpening());
+  EXPECT_EQ(Time::Scale(), 1);
+
+  const LogCapture log;
+  TimeGame::SetTimeTutorial(0);
+  Step();
+  EXPECT_TRUE(log.Contains("froze with nothing open"));
 }
 
 }  // namespace
