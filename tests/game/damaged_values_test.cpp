@@ -48,8 +48,10 @@ TEST_P(DamagedValues, CrashNeitherTheMenuNorARun) {
     Board_UIs::Instance->CloseBoard();
   }
 
+  // Not the campaign's first stage, whose first lesson would freeze the run at three seconds.
   for (const GameMode mode : {GameMode::normal, GameMode::fightboss}) {
-    GameSetup::Current() = {.gameMode = mode, .levelBossFightboss = GameDatas::GetLevelBossFightboss(1)};
+    GameSetup::Current() = {
+        .stageSelected = 2, .gameMode = mode, .levelBossFightboss = GameDatas::GetLevelBossFightboss(2)};
     StartAt(std::string(kPlayScene));
     StepSeconds(10);
   }

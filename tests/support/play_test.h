@@ -7,10 +7,13 @@
 
 namespace tf {
 
-/// A test in the real play scene with the waves held off: prepare the save, then call StartRun.
+/// A test in the real play scene with the waves and the first stage's lessons held off: prepare the save, then call
+/// StartRun.
 class PlayTest : public GameTest {
  protected:
-  void StartRun(const GameSetup& setup = {.stageSelected = 2}) { StartQuietField(*this, setup); }
+  void StartRun(const GameSetup& setup = {.stageSelected = 2}, Lessons lessons = Lessons::held) {
+    StartQuietField(*this, setup, lessons);
+  }
 
   static SceneObject& Hero() { return *GamePlay_LoadCharacter::CurrentHero(); }
   static SceneObject& Place(std::string_view path, Vec2 position) { return PlaceOnField(path, position); }

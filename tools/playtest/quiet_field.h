@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "core/catalogue/game_setup.h"
@@ -7,9 +8,17 @@
 
 namespace tf {
 
-/// Starts the real play scene with nothing going on: no waves and no boxes, and the hero at rest at the origin. The
-/// default is stage 2, which has no tutorial. Prepare the save first for another hero or a drone.
-void StartQuietField(Driver& game, const GameSetup& setup = {.stageSelected = 2});
+/// The lessons of the campaign's first stage freeze the game with a speech board or a hint, so a quiet field holds
+/// them off unless it is asked for them.
+enum class Lessons : uint8_t { held, given };
+
+/// Starts the real play scene with nothing going on: no waves, no boxes and no lessons, and the hero at rest at the
+/// origin. Prepare the save first for another hero or a drone.
+///
+/// With the lessons held, a freeze that nothing on screen explains is a logged error: a step that moves no time would
+/// let a test that expects nothing to happen pass without testing anything. A board, a popup, the end of the run
+/// and a test's own Time::SetScale(0) explain one.
+void StartQuietField(Driver& game, const GameSetup& setup = {.stageSelected = 2}, Lessons lessons = Lessons::held);
 
 /// Puts a pooled copy of a template on the field, and begins its life if it is a fighter.
 SceneObject& PlaceOnField(std::string_view path, Vec2 position);

@@ -1,6 +1,8 @@
 #include "core/boards/board_uis.h"
+#include "core/scenes/time_game.h"
 #include "core/tutorial/hand.h"
 #include "engine/ui/ui.h"
+#include "platform/log.h"
 #include "play/boards/board_select_talent.h"
 #include "play/boards/story_boards.h"
 #include "play/run/game_play_spawn_enemies.h"
@@ -18,7 +20,7 @@ class FirstStageTest : public PlayTest {
 };
 
 TEST_F(FirstStageTest, TheGameWaitsUntilTheStickIsDragged) {
-  StartRun({.stageSelected = 1});
+  StartRun({.stageSelected = 1}, Lessons::given);
   WaitFor("BoardHeroTalking");
   TapAt({540, 400});
   PressKey(Key::escape);
@@ -31,13 +33,13 @@ TEST_F(FirstStageTest, TheGameWaitsUntilTheStickIsDragged) {
 }
 
 TEST_F(FirstStageTest, OtherModesHaveNoLessons) {
-  StartRun({.stageSelected = 1, .gameMode = GameMode::endless});
+  StartRun({.stageSelected = 1, .gameMode = GameMode::endless}, Lessons::given);
   StepSeconds(5);
   EXPECT_FALSE(Board_UIs::Instance->IsBoardOpening());
 }
 
 TEST_F(FirstStageTest, OnlyThePointedCardCanBeTakenAndLaterBoardsAreFree) {
-  StartRun({.stageSelected = 1});
+  StartRun({.stageSelected = 1}, Lessons::given);
   LearnToMove();
   GamePlay_Data::SetExp(GamePlay_Data::ExpMax() + 1);
   WaitFor("BoardSelectTalent");
@@ -58,7 +60,7 @@ TEST_F(FirstStageTest, TheSkillIsTaughtTwiceAndTheBossSpeaksBetween) {
     Step(2);
     EXPECT_EQ(Time::Scale(), 1);
   };
-  StartRun({.stageSelected = 1});
+  StartRun({.stageSelected = 1}, Lessons::given);
   LearnToMove();
   useSkillWhenFrozen(95);
   StepSeconds(60);
@@ -68,6 +70,18 @@ TEST_F(FirstStageTest, TheSkillIsTaughtTwiceAndTheBossSpeaksBetween) {
   EXPECT_TRUE(ShowsText("will flatten you!"));
   Tap("BoardBossTalking/Continue");
   useSkillWhenFrozen(13);
+}
+
+TEST_F(FirstStageTest, AQuietFieldHoldsTheLessonsAndReportsAFreezeThatNothingExplains) {
+  StartRun({.stageSelected = 1});
+  StepSeconds(5);
+  EXPECT_FALSE(Board_UIs::Instance->IsBoardOpening());
+  EXPECT_EQ(Time::Scale(), 1);
+
+  const LogCapture log;
+  TimeGame::SetTimeTutorial(0);
+  Step();
+  EXPECT_TRUE(log.Contains("froze with nothing open"));
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ SCENARIO("boards/arena") {
 }
 
 SCENARIO("tutorial/first-stage") {
-  StartQuietField(game, {.stageSelected = 1});
+  StartQuietField(game, {.stageSelected = 1}, Lessons::given);
   game.WaitFor("BoardHeroTalking");
   ShootAfter(game, 1.2F, "move");
   game.Drag({540, 400}, {800, 500});
