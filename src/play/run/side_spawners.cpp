@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kWarningSeconds = 3;
 constexpr float kMarkerMargin = 2;
+// The HUD's top bar (buttons, clock, level bar) reaches this much further down; a marker must not hide the level.
+constexpr float kMarkerTopClearance = 1.6F;
 
 }  // namespace
 
@@ -58,7 +60,8 @@ Routine EnemyDirectionSpawner::IESpawn() {
 }
 
 SceneObject* WarningManager::CallWaring(Vec2 pos) const {
-  const Rect bounds = CameraManager::GetCamera("ui")->View().Grown(-kMarkerMargin);
+  Rect bounds = CameraManager::GetCamera("ui")->View().Grown(-kMarkerMargin);
+  bounds.max.y -= kMarkerTopClearance;
   SceneObject* marker = PoolingManager::GetObjectPooled(warningSource, parent.Get());
   marker->SetPosition(glm::max(glm::min(pos, bounds.max), bounds.min));
   return marker;

@@ -44,7 +44,8 @@ TEST_F(CrossingTest, ASideGroupComesOnceThreeSecondsAfterItsWarning) {
 
   WaitFor("SideWarnings/Sign");
   EXPECT_EQ(GamePlay_Data::TimeSeconds(), due + 1);
-  EXPECT_LT(Distance(Find("SideWarnings/Sign")->Position(), {0, 8}), 0.01F);
+  // Held inside the interface's view, and below the HUD's top bar.
+  EXPECT_LT(Distance(Find("SideWarnings/Sign")->Position(), {0, 6.4F}), 0.01F);
   StepSeconds(2.9F);
   EXPECT_EQ(CountOf<Enemy_Motor_Direction>(), 0);
   StepSeconds(0.2F);
