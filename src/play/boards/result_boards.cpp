@@ -38,7 +38,7 @@ void ResultBoard::Show(const Result& shown) {
 }
 
 void ResultBoard::ShowLevel(int level, float exp) {
-  levelText->text = Format(LanguageManager::GetText("result_level"), level);
+  levelText->text = Format("Lv. {0}", level);
   expBar->fillAmount = Clamp01(exp / static_cast<float>(NeedAt(level)));
 }
 
