@@ -27,7 +27,7 @@ TEN_CHESTS = (0, -2340, 10)
 GIFT_DAY = 7
 
 # Places in the window, as shares of its size from the top left.
-CLAIM = (0.5, 0.68)
+CLAIM = (0.5, 0.755)
 SHOP_TAB = (0.08, 0.95)
 GOLD_COUNTER = (0.5, 0.04)
 BUY_GOLD = (0.18, 0.83)
