@@ -44,12 +44,19 @@ def main():
     parser.add_argument("--seeds", type=int, default=5)
     parser.add_argument("--playtest", default=str(ROOT / "build/release/playtest"))
     parser.add_argument("--verbose", action="store_true")
+    parser.add_argument("--save", help="A file for every command and its line of JSON")
     args = parser.parse_args()
 
     rows = [row for row in ROWS if row[0].startswith(args.only)]
     seeds = range(1, args.seeds + 1)
     with ThreadPoolExecutor(max_workers=4) as pool:
         futures = {(row[0], seed): pool.submit(play, args.playtest, row[1], seed) for row in rows for seed in seeds}
+
+    if args.save:
+        with open(args.save, "w", encoding="utf-8") as out:
+            for (name, seed), future in futures.items():
+                command, result = future.result()
+                out.write(json.dumps({"row": name, "seed": seed, "command": command, **result}) + "\n")
 
     failed = False
     boss_seconds, first_level_ups = [], []
@@ -61,7 +68,7 @@ def main():
         failed |= not ok
         for _, result in results:
             boss_seconds += [int(s) for s in result.get("bossSeconds", "").split()]
-            if "fresh" in name and result.get("level", 1) > 1:
+            if "fresh" in name and "idle" not in name and result.get("level", 1) > 1:
                 first_level_ups.append(result["firstLevelUpSeconds"])
         levels = [result.get("level", 0) for _, result in results]
         seconds = [result.get("seconds", 0) for _, result in results]

@@ -3,6 +3,7 @@
 #include "core/util/enum_names.h"
 #include "menu/equipment/owned_item.h"
 #include "menu/heroes/roster.h"
+#include "platform/log.h"
 #include "playtest/commands/play_options.h"
 #include "playtest/player/campaign_player.h"
 
@@ -30,6 +31,9 @@ class CampaignCommand : public Command {
   Report Run() override {
     Driver game(options.driver);
     const CampaignSummary campaign = CampaignPlayer(game).Play(untilStage, maxRuns);
+    if (campaign.stage < untilStage) {
+      Log::Error("the campaign reached only stage {} in {} runs", campaign.stage, campaign.runs);
+    }
     options.Shoot(game, "end");
     const HeroDatabase& hero = Roster::Hero(GameDatas::heroSelected());
     return {

@@ -61,14 +61,16 @@ OwnedItemTile* SpareItem() {
 CampaignSummary CampaignPlayer::Play(int untilStage, int maxRuns) {
   game.Start();
   game.Tap("Title/Continue");
-  while (GameDatas::StageCurrent() < untilStage && summary.runs < maxRuns && Log::ErrorCount() == 0) {
+  bool goingOn = true;
+  while (goingOn && Log::ErrorCount() == 0) {
     game.WaitUntil(
         "a scene to play or to shop in",
         [this] { return InMenu() || (GamePlay_Controller::Instance && Scenes::Current() == kPlayScene); },
         kSceneFrames);
+    goingOn = GameDatas::StageCurrent() < untilStage && summary.runs < maxRuns;
     if (InMenu()) {
-      VisitMenu();
-    } else {
+      VisitMenu(goingOn);
+    } else if (goingOn) {
       PlayRun();
     }
   }
@@ -96,13 +98,14 @@ void CampaignPlayer::LeaveResult(bool won) {
   game.WaitUntil("the menu", [this] { return InMenu(); }, kSceneFrames);
 }
 
-void CampaignPlayer::VisitMenu() {
+void CampaignPlayer::VisitMenu(bool thenPlay) {
   for (void (CampaignPlayer::*errand)() :
        {&CampaignPlayer::ClaimQuests, &CampaignPlayer::LevelHero, &CampaignPlayer::BuyUpgrades, &CampaignPlayer::Equip,
-        &CampaignPlayer::OpenZone, &CampaignPlayer::StartNewestStage}) {
+        &CampaignPlayer::OpenZone}) {
     if (!Settle()) return;
     (this->*errand)();
   }
+  if (thenPlay && Settle()) StartNewestStage();
 }
 
 bool CampaignPlayer::Settle() {

@@ -25,14 +25,14 @@ class CampaignPlayer {
  public:
   explicit CampaignPlayer(Driver& game) : game(game) {}
 
-  /// Until the map offers `untilStage`, or `maxRuns` runs have been played.
+  /// Until the map offers `untilStage`, or `maxRuns` runs have been played; the winnings of the last run are spent.
   CampaignSummary Play(int untilStage, int maxRuns);
 
  private:
   void PlayRun();
   void LeaveResult(bool won);
-  /// Each errand starts from a quiet menu.
-  void VisitMenu();
+  /// Each errand starts from a quiet menu. A lesson may lead into a run on the way.
+  void VisitMenu(bool thenPlay);
   void ClaimQuests();
   void LevelHero();
   void BuyUpgrades();
