@@ -26,6 +26,9 @@ ROWS = [
        lambda won, n: won >= 4, "4 or more") for fight in range(1, 6)],
     *[(f"stage{stage}-veryhard-max", f"--stage {stage} --level veryhard --profile max",
        lambda won, n: won >= 3, "3 or more") for stage in (15, 20)],
+    # These only time the bosses of the stages between.
+    *[(f"stage{stage}-mid", f"--stage {stage} --profile mid", lambda won, n: True, "any")
+      for stage in (2, 3, 4)],
     ("stage3-idle", "--stage 3 --profile fresh --player idle --max-seconds 900", lambda won, n: won == 0, "none"),
 ]
 

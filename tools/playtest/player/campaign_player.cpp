@@ -1,6 +1,7 @@
 #include "playtest/player/campaign_player.h"
 
 #include "core/boards/board_uis.h"
+#include "core/catalogue/game_setup.h"
 #include "core/catalogue/resources_data.h"
 #include "core/save/game_datas.h"
 #include "core/scenes/loading_manager.h"
@@ -67,19 +68,20 @@ CampaignSummary CampaignPlayer::Play(int untilStage, int maxRuns) {
         "a scene to play or to shop in",
         [this] { return InMenu() || (GamePlay_Controller::Instance && Scenes::Current() == kPlayScene); },
         kSceneFrames);
-    goingOn = GameDatas::StageCurrent() < untilStage && summary.runs < maxRuns;
+    goingOn = !IsOpen(untilStage) && summary.runs < maxRuns;
     if (InMenu()) {
       VisitMenu(goingOn);
     } else if (goingOn) {
       PlayRun();
     }
   }
-  summary.stage = GameDatas::StageCurrent();
+  summary.stage = IsOpen(GameDatas::StageCurrent()) ? GameDatas::StageCurrent() : GameDatas::StageCurrent() - 1;
   return summary;
 }
 
 void CampaignPlayer::PlayRun() {
-  const int stage = GameDatas::StageCurrent();
+  const GameSetup& setup = GameSetup::Current();
+  const std::string stage = fmt::format("{} {}", setup.stageSelected, EnumName(setup.gameLevel));
   const RunSummary run = RunPlayer(game, PlayerKind::bot).Play(kLongestRunSeconds);
   ++summary.runs;
   summary.runSeconds += run.seconds;
@@ -99,12 +101,14 @@ void CampaignPlayer::LeaveResult(bool won) {
 }
 
 void CampaignPlayer::VisitMenu(bool thenPlay) {
+  purchases = 0;
   for (void (CampaignPlayer::*errand)() :
        {&CampaignPlayer::ClaimQuests, &CampaignPlayer::LevelHero, &CampaignPlayer::BuyUpgrades, &CampaignPlayer::Equip,
         &CampaignPlayer::OpenZone}) {
     if (!Settle()) return;
     (this->*errand)();
   }
+  if (!summary.log.empty()) summary.log.back() += fmt::format(", then {} bought", purchases);
   if (thenPlay && Settle()) StartNewestStage();
 }
 
@@ -154,6 +158,7 @@ void CampaignPlayer::LevelHero() {
   if (!TapIfReady("ButtonHeroes") || !TapIfReady("ButtonUpgrade")) return;
   for (int levels = 0; levels < kMostPurchases && Roster::CanLevelUp(&SelectedHero()); ++levels) {
     if (!TapIfReady("BoardHeroInfomation/LevelUp")) break;
+    ++purchases;
     game.WaitUntil("the cheer to end", [] { return !Driver::Find("BoardHeroInfomation/Success"); });
   }
   for (int points = 0; points < kMostPurchases && SelectedHero().upgradePoint() > 0; ++points) {
@@ -169,6 +174,7 @@ void CampaignPlayer::BuyUpgrades() {
     ItemGeneralUpgradeElement* node = NextGeneralNode();
     if (!node || !node->Price().IsAffordable() || !game.Tap(node->Object())) break;
     if (!TapIfReady("GeneralPopup/Buy")) break;
+    ++purchases;
   }
   TapIfReady("ButtonHome");
 }
@@ -190,10 +196,24 @@ void CampaignPlayer::OpenZone() {
   if (GameDatas::IsZoneUnlocked(zone) && !GameDatas::ClaimedZone(zone)) TapIfReady("barrier");
 }
 
+// A stage beyond a zone's barrier needs more stars than the normal level gives, so the earliest stage with the fewest
+// is played a level harder.
 void CampaignPlayer::StartNewestStage() {
-  game.Tap(fmt::format("Stage{}", GameDatas::StageCurrent()));
+  int stage = GameDatas::StageCurrent();
+  if (!IsOpen(stage)) {
+    for (int won = --stage; won >= 1; --won) {
+      if (GameDatas::GetStarStage(won) <= GameDatas::GetStarStage(stage)) stage = won;
+    }
+  }
+  const auto level = static_cast<GameLevel>(stage < GameDatas::StageCurrent() ? GameDatas::GetStarStage(stage) : 0);
+  game.Tap(fmt::format("Stage{}", stage));
+  game.Tap(fmt::format("BoardSelectLevel/{}", EnumName(level)));
   game.Tap("BoardSelectLevel/ButtonPlay");
   game.WaitForScene(kPlayScene, kSceneFrames);
+}
+
+bool CampaignPlayer::IsOpen(int stage) {
+  return GameDatas::StageCurrent() >= stage && GameDatas::IsZoneUnlocked(GameDatas::GetZoneOfStage(stage));
 }
 
 bool CampaignPlayer::Dismiss() {

@@ -8,12 +8,13 @@
 namespace tf {
 
 struct CampaignSummary {
-  /// The stage that the map offers next.
+  /// The newest stage that the map lets the player start.
   int stage = 1;
   int runs = 0;
   /// Game time spent in runs.
   int runSeconds = 0;
-  /// One line a run: "stage 2 lost at 312 s, level 14".
+  /// One line a run and the menu after it: "stage 2 normal lost at 312 s, level 14, then 3 bought": hero levels and
+  /// general upgrades.
   std::vector<std::string> log;
 };
 
@@ -46,12 +47,15 @@ class CampaignPlayer {
   /// Sees off a popup that asks nothing.
   bool Dismiss();
   bool InMenu() const;
+  /// Reached, and past any barrier.
+  static bool IsOpen(int stage);
   /// Taps the object if it is there and can be tapped, and lets the game answer.
   bool TapIfReady(std::string_view name);
   bool TapIfReady(SceneObject& button);
 
   Driver& game;
   CampaignSummary summary;
+  int purchases = 0;
 };
 
 }  // namespace tf
