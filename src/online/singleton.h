@@ -28,6 +28,10 @@ class Singleton : public Component {
   void OnWake() override { SetInstance(); }
 
  private:
+  // Only T derives from this, so that the published instance is always a T.
+  Singleton() = default;
+  friend T;
+
   static std::string TypeName() {
     const std::string name = boost::core::demangle(typeid(T).name());
     return name.substr(name.rfind(':') + 1);

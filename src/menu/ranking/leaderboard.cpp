@@ -41,6 +41,7 @@ void LeaderboardGenerator::Reset(bool answered) {
 
 void LeaderboardGenerator::OnLoaded(const std::map<std::string, Profile>& profiles) {
   std::vector<Profile> list;
+  list.reserve(profiles.size() + 1);
   for (const auto& [key, profile] : profiles) list.push_back(profile);
   if (std::ranges::none_of(list, IsMine)) list.push_back(Profile::GetMine());
   std::ranges::stable_sort(list, std::greater(), Progress);

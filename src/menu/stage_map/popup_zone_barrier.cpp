@@ -37,7 +37,7 @@ void PopupZoneBarrier::Setup(const ZoneBarrier& barrier) {
 void PopupZoneBarrier::Go() {
   const StageItem* node = SelectStage::Instance->GetStageItem(StageToPlay());
   const float height = node ? Element::BoxOf(*node->Object().Parent()).Size().y : 0;
-  if (height > 0) scrollRect->SetPosition({0, Clamp01(node->Get<Element>()->anchoredPosition().y / height)}, 0);
+  if (node && height > 0) scrollRect->SetPosition({0, Clamp01(node->Get<Element>()->anchoredPosition().y / height)}, 0);
   Object().SetActive(false);
 }
 

@@ -24,6 +24,8 @@ float BossDamagerCaculate::GetValue(float damage) {
 
 Vec2 PointShortOf(Vec2 from, Vec2 to, float gap) { return MoveTowards(to, from, gap); }
 
+// The walk runs on `action` itself, so the reference outlives the routine.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine WalkUpToHero(Component& action, float gap) {
   auto* movement = action.Get<CharacterPointerMovement>();
   movement->SetDestination(PointShortOf(action.Position(), HeroPosition(), gap));

@@ -88,6 +88,9 @@ class StrikeAttack : public BossAttack {
 };
 
 /// The angle of the `index`th of `count` things in a ring, in whole degrees from the world's +x.
-constexpr float RingAngle(int index, int count) { return static_cast<float>(index * 360 / count); }
+constexpr float RingAngle(int index, int count) {
+  const int degrees = count > 0 ? index * 360 / count : 0;
+  return static_cast<float>(degrees);
+}
 
 }  // namespace tf

@@ -44,6 +44,7 @@ void Enemy_CollisionAttack::Caculate() {
 std::vector<SceneObject*> Enemy_CollisionAttack::FindTargets() const {
   const std::vector<Collider*> touched = Physics::Overlap(*col, layerTarget);
   std::vector<SceneObject*> targets;
+  targets.reserve(2 * touched.size());
   for (const Collider* other : touched) targets.push_back(&other->Object());
   for (const Collider* other : touched) {
     if (!other->IsTrigger()) targets.push_back(&other->Object());

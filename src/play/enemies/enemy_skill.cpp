@@ -19,6 +19,8 @@ void Enemy_AnimatedSkill::OnObjectInited() {
   Run(RepeatAttack(*skeletonAnimation, {.state = stateAttack, .mix = mix, .rest = timeAttack}));
 }
 
+// The skill that runs it sits on the rig's own enemy, so the rig outlives the routine.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine RepeatAttack(Skeleton& skeleton, AttackRhythm rhythm) {
   const Enemy_Affect* affect = skeleton.GetInParents<Enemy_Affect>();
   while (true) {

@@ -32,6 +32,6 @@ inline int RandomDegrees() { return Random::Range(0, 360); }
 inline Vec2 RandomHeading() { return Direction(static_cast<float>(RandomDegrees())); }
 
 /// The angle of one of `count` things spread round a circle, cut to whole degrees.
-inline int ShareOfCircle(int index, int count) { return index * 360 / count; }
+inline int ShareOfCircle(int index, int count) { return count > 0 ? index * 360 / count : 0; }
 
 }  // namespace tf

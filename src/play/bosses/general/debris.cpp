@@ -87,7 +87,8 @@ Routine Boss_Action12::IERest() {
 void Boss_Action12::Throw() {
   for (const SceneObject* hand : posThrows) {
     const auto wall = Physics::Raycast(Position(), hand->Up(), kThrowRange, layerWall);
-    auto* debris = wall ? Arm<DebrisBoss12>(debrisSource, hand->Position(), {damageFire, this}, layerTarget) : nullptr;
+    if (!wall) continue;
+    auto* debris = Arm<DebrisBoss12>(debrisSource, hand->Position(), {damageFire, this}, layerTarget);
     if (!debris) continue;
     debris->master = &Object();
     debris->Fire(PointShortOf(Position(), wall->point, kGapToWall));

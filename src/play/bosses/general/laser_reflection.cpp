@@ -21,7 +21,8 @@ std::vector<Vec2> LaserReflection::Trace(Vec2 direction) const {
   for (int i = 0; i <= countReflect; ++i) {
     const Vec2 start = points.back() + direction * kStepOffWall;
     const auto hit = Physics::Raycast(start, Normalized(direction), kLongestStretch, layerBlock);
-    const Wall* wall = hit ? hit->collider->Get<Wall>() : nullptr;
+    if (!hit) break;
+    const Wall* wall = hit->collider->Get<Wall>();
     if (!wall) break;
     points.push_back(hit->point);
     direction = wall->GetReflection(direction);
