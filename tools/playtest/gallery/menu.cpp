@@ -84,6 +84,7 @@ SCENARIO("menu/rewards") {
   game.TapAndShoot("ButtonTabbattle", "quests-battle");
   game.PressKey(Key::escape);
   game.TapAndShoot("ButtonDailyGift", "daily-gift");
+  game.TapAndShoot("Day3", "daily-gift-claimed", 2);
   game.PressKey(Key::escape);
   game.TapAndShoot("ButtonLadder", "ladder");
 }
