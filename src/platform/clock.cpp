@@ -112,6 +112,8 @@ DateTime Clock::ToUtc(DateTime local) {
   return {(local - ZoneOffset(guess)).ticks, DateTime::Kind::utc};
 }
 
+// A fixed day that always exists.
+// NOLINTNEXTLINE(bugprone-unchecked-optional-access)
 FakeClock::FakeClock() : FakeClock(*DateTime::From(2024, 3, 6, TimeSpan::FromHours(12))) {}
 
 FakeClock::FakeClock(DateTime utc, TimeSpan zoneOffset)

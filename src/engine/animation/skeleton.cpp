@@ -114,8 +114,9 @@ void Skeleton::AdvanceTrack(Track& track, float seconds) {
   if (track.IsPlaying()) {
     track.head.Advance(seconds * track.speed);
     RaisePassed(track);
-  } else if ((track.mixLeft -= seconds) <= 0) {
-    track.motion = nullptr;
+  } else {
+    track.mixLeft -= seconds;
+    if (track.mixLeft <= 0) track.motion = nullptr;
   }
 }
 

@@ -52,7 +52,9 @@ class Parser {
     return true;
   }
 
+  // A colour stack holds optional colours (none stands for the text's own), a size stack plain numbers.
   static bool Push(auto& stack, const auto& value) {
+    // NOLINTNEXTLINE(bugprone-optional-value-conversion)
     if (value) stack.push_back(*value);
     return value.has_value();
   }

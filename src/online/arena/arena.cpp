@@ -31,6 +31,7 @@ bool ArenaRoom::avaiable() const { return activate && std::ssize(playerDatas) < 
 
 std::vector<ArenaRun> ArenaRoom::Standing() const {
   std::vector<ArenaRun> runs;
+  runs.reserve(playerDatas.size());
   for (const auto& [id, run] : playerDatas) runs.push_back(run);
   std::ranges::stable_sort(runs, [](const ArenaRun& a, const ArenaRun& b) { return a.CompareTo(b) > 0; });
   return runs;

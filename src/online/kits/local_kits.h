@@ -13,7 +13,7 @@ namespace tf {
 /// Appends a line of JSON a report to analytics.jsonl in the data folder. A full file becomes analytics.old.jsonl.
 class LocalAnalyticsKit : public AnalyticsKit {
  public:
-  static constexpr size_t kMostBytes = 512 * 1024;
+  static constexpr size_t kMostBytes = size_t{512} * 1024;
 
   void LogEvent(const std::string& name, const Parameters& parameters) override;
   void SetUserProperty(const std::string& name, const std::string& value) override;
