@@ -98,6 +98,8 @@ struct Parser {
 std::optional<double> ParseNumber(std::string_view text) {
   double value = kInvalid;
   const char* end = text.data() + text.size();
+  // from_chars stops at `end`, so the view needs no terminator.
+  // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
   if (std::from_chars(text.data(), end, value).ptr != end || !std::isfinite(value)) return std::nullopt;
   return value;
 }

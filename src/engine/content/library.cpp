@@ -58,8 +58,8 @@ std::vector<std::string> Library::ListAll() {
 }
 
 void Library::AddText(std::string path, std::string yaml) {
-  Paths();
-  paths->insert(path);
+  Paths();              // fills `paths` on first use
+  paths->insert(path);  // NOLINT(bugprone-unchecked-optional-access)
   texts[std::move(path)] = std::move(yaml);
 }
 

@@ -99,7 +99,7 @@ class DrawList::Brush {
   Rect LocalView() const {
     const Affine toLocal = toWorld.Inverse();
     Rect local{toLocal.Point(list.visible().min), toLocal.Point(list.visible().min)};
-    for (Vec2 corner : CornersOf(list.visible())) {
+    for (const Vec2& corner : CornersOf(list.visible())) {
       local = {glm::min(local.min, toLocal.Point(corner)), glm::max(local.max, toLocal.Point(corner))};
     }
     return local;

@@ -34,7 +34,7 @@ void PointerRouter::Route() {
     if (grip == grips.end()) continue;
     Move(*grip, pointer);
     if (!pointer.IsOver()) continue;
-    const Grip ended = *grip;
+    const Grip ended = *grip;  // NOLINT(performance-unnecessary-copy-initialization): the erase frees the original
     grips.erase(grip);
     End(ended, pointer);
   }

@@ -22,7 +22,7 @@ class Text : public Graphic {
   /// The smallest fraction of `size` to which it shrinks.
   float shrink = 0.7F;
   /// Clear for none. Its width follows the font size.
-  Color outline = *Color::Parse("ink");
+  Color outline = *Color::Parse("ink");  // NOLINT(bugprone-unchecked-optional-access): a named colour
   /// Off for what a player typed, whose tags must print as they are.
   bool rich = true;
   /// Draws a bar after the last letter.
