@@ -70,8 +70,8 @@ TEST_F(RunState, EachLevelGainedOffersOneChoiceOnceNoOtherBoardIsOpen) {
 
 TEST_F(RunState, AChoiceWaitsUntilTheHerosSkillIsOver) {
   StartRun();
-  const Hero_Skill& skill = *Hero().Get<Hero_Skill>();
-  Hero().Get<Hero_Skill>()->Action();
+  Hero_Skill& skill = *Hero().Get<Hero_Skill>();
+  skill.Action();
   ASSERT_TRUE(skill.IsSkilling());
   GamePlay_Data::SetExp(150);
   Step(3);
