@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "play/boards/story_boards.h"
 #include "play/heroes/hero_data.h"
+#include "play/heroes/hero_skill.h"
 #include "play/run/boss_barrier.h"
 #include "play/run/camera_vibrate.h"
 #include "play/run/game_play_controller.h"
@@ -65,6 +66,19 @@ TEST_F(RunState, EachLevelGainedOffersOneChoiceOnceNoOtherBoardIsOpen) {
     ASSERT_EQ(IsChoosing(), offered);
     if (offered) GamePlay_Controller::Instance->CloseBoard("BoardSelectTalent");
   }
+}
+
+TEST_F(RunState, AChoiceWaitsUntilTheHerosSkillIsOver) {
+  StartRun();
+  Hero_Skill& skill = *Hero().Get<Hero_Skill>();
+  skill.Action();
+  ASSERT_TRUE(skill.IsSkilling());
+  GamePlay_Data::SetExp(150);
+  Step(3);
+  EXPECT_FALSE(IsChoosing());
+  WaitUntil("the end of the skill", [&] { return !skill.IsSkilling(); });
+  Step(3);
+  EXPECT_TRUE(IsChoosing());
 }
 
 TEST_F(RunState, TheGameWaitsUntilTheLastOfTheOpeningBoardsIsClosed) {

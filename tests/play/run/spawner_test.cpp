@@ -86,6 +86,21 @@ TEST_F(Spawner, TheCapHoldsTheWaveBackButNotAnAddition) {
   EXPECT_EQ(Alive(), 8);
 }
 
+TEST_F(Spawner, AWaveThickensInThreeStretches) {
+  table.maxEnemies = 1000;
+  Begin(GameMode::normal);
+  StepSeconds(8);
+  // Seconds into the 180 of the wave; enemies a second: about 2 in the first third, 10 in the second, then 60.
+  for (const auto& [second, fewest, most] : {std::tuple{30, 1, 3}, {90, 9, 11}, {150, 55, 61}}) {
+    GamePlay_Data::SetTimeGame(TimeSpan::FromSeconds(second));
+    StepSeconds(1);
+    const int before = Alive();
+    StepSeconds(1);
+    EXPECT_GE(Alive() - before, fewest) << second;
+    EXPECT_LE(Alive() - before, most) << second;
+  }
+}
+
 TEST_F(Spawner, EnemiesComeFromWhereThePlayerSteers) {
   Begin(GameMode::normal);
   Step();
