@@ -121,7 +121,7 @@ TEST_F(Cloud, OnlyAHigherValueBeatsTheStoredRow) {
   EXPECT_TRUE(stored.IsBeatenBy("missing", 1));
 }
 
-TEST_F(Cloud, EveryCountryHasAFlagWithNoNetwork) {
+TEST_F(Cloud, EveryCountryHasAShippedFlagThatIsNotCopied) {
   OpenPlainScene();
   Settings::Current().networkReachable = false;
   EXPECT_TRUE(NationalAPI::GetIconDefault());
@@ -129,6 +129,7 @@ TEST_F(Cloud, EveryCountryHasAFlagWithNoNetwork) {
     const auto country = static_cast<CountryCode>(number);
     EXPECT_EQ(FetchFlag(country) == NationalAPI::GetIconDefault(), CountryName(country) == "none") << number;
   }
+  EXPECT_FALSE(std::filesystem::exists(StreamingAssets::streamingAssetPath() / "NationalIcon"));
 }
 
 TEST_F(Cloud, OnlyAUsableFlagIsKept) {

@@ -11,20 +11,24 @@ namespace {
 
 constexpr std::string_view kCacheFolder = "NationalIcon";
 
-std::string FileUrl(const std::filesystem::path& path) {
-  std::string url = "file://";
-  for (const unsigned char letter : std::filesystem::absolute(path).string()) {
-    url += std::isalnum(letter) || letter == '/' ? std::string(1, letter) : fmt::format("%{:02X}", letter);
-  }
-  return url;
+std::string LowerCase(std::string_view country) {
+  std::string name;
+  for (const unsigned char letter : country) name += static_cast<char>(std::tolower(letter));
+  return name;
 }
 
 std::string FlagUrl(std::string_view country) {
-  const std::string& folder = Settings::Current().flagUrl;
-  std::string url = folder.empty() ? FileUrl(Files::AssetDir() / "flags") : folder;
+  std::string url = Settings::Current().flagUrl;
   if (!url.ends_with('/')) url += '/';
-  for (const unsigned char letter : country) url += static_cast<char>(std::tolower(letter));
-  return url + ".png";
+  return url + LowerCase(country) + ".png";
+}
+
+// The flags that ship with the game are read where they lie: a copy of them in the data folder would cost a write
+// per country and keep old pictures after the game is updated.
+Sprite ShippedFlag(std::string_view country) {
+  const std::optional<std::string> bytes = Files::Read(Files::AssetDir() / "flags" / (LowerCase(country) + ".png"));
+  const Sprite flag = bytes ? Sprite::Decode(*bytes) : Sprite();
+  return flag ? flag : NationalAPI::GetIconDefault();
 }
 
 }  // namespace
@@ -34,6 +38,7 @@ Sprite NationalAPI::GetIconDefault() { return SpriteLibraryAsset::GetSprite("nat
 void NationalAPI::GetIcon(CountryCode countryCode, const Callback<void(const Sprite&)>& callback) {
   if (CountryFromNumber(static_cast<int>(countryCode)) == CountryCode::none) return callback(GetIconDefault());
   const std::string_view name = CountryName(countryCode);
+  if (Settings::Current().flagUrl.empty()) return callback(ShippedFlag(name));
   if (const Sprite kept = StreamingAssets::LoadImage(kCacheFolder, name)) return callback(kept);
 
   const auto onDownloaded = [name, callback](const std::optional<std::string>& bytes) {

@@ -6,11 +6,13 @@
 
 namespace tf {
 
-/// The countries' flags, fetched from the settings' `flagUrl` and kept in the data folder for good.
+/// The countries' flags: those that ship with the game, or, when the settings name a `flagUrl`, fetched from there
+/// and kept in the data folder for good.
 class NationalAPI {
  public:
   static Sprite GetIconDefault();
-  /// Answers at once for a kept flag or no country, and with the default flag when no usable picture can be had.
+  /// Answers at once for a shipped or kept flag or no country, and with the default flag when no usable picture can be
+  /// had.
   static void GetIcon(CountryCode countryCode, const Callback<void(const Sprite&)>& callback);
 };
 
