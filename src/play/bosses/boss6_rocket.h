@@ -11,9 +11,10 @@ class Boss6_Rocket : public StrikeAttack {
   /// Shown at each launch. It must turn itself off.
   Ref<SceneObject> effSource;
 
-  Boss6_Rocket() : StrikeAttack({5}, {.track = 2}) {}
+  Boss6_Rocket() : StrikeAttack({5}) {}
 
  private:
+  Routine IEAction() override;
   void OnAttack() override;
 
   DESCRIBE(Boss6_Rocket, StrikeAttack, warningSource, effSource)
