@@ -64,6 +64,16 @@ TEST_F(ProfileBoard, SavesEveryNameButAnEmptyOne) {
   EXPECT_EQ(TextOf("TopBar/PlayerName"), "Íñigo");
 }
 
+TEST_F(ProfileBoard, TheTopBarShowsTheSignedInNameUnlessOneIsSaved) {
+  Open();
+  EXPECT_EQ(TextOf("TopBar/PlayerName"), "Profile");
+  SignIn(*this);
+  EXPECT_EQ(TextOf("TopBar/PlayerName"), ServiceManager::GetUser().userName);
+  GameDatas::SetPlayerName("Al");
+  SignIn(*this);
+  EXPECT_EQ(TextOf("TopBar/PlayerName"), "Al");
+}
+
 TEST_F(ProfileBoard, TheCountryListGoesOnWhereItWasClosedAndChangesBothFlags) {
   OpenProfile();
   EXPECT_FALSE(ShowsAFlag("TopBar/Flag"));

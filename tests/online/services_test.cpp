@@ -2,14 +2,69 @@
 #include "core/events/event_dispatcher.h"
 #include "core/notices/game_layout.h"
 #include "core/save/game_datas.h"
+#include "engine/content/register.h"
 #include "engine/settings.h"
 #include "online/analytics/game_analytics.h"
 #include "online/kits/local_kits.h"
 #include "online/online_test.h"
 #include "online/sign_in/service_manager.h"
+#include "online/singleton.h"
 
 namespace tf {
 namespace {
+
+struct Lonely : Singleton<Lonely> {
+  int hooks = 0;
+
+  void OnInitialize() override { ++hooks; }
+
+  DESCRIBE(Lonely, Component)
+};
+
+/// Asks for the Lonely before that has woken.
+struct LonelyReader : Component {
+  void OnWake() override {
+    registered = Lonely::Exists();
+    found = Lonely::Instance();
+    hooksSeen = found ? found->hooks : 0;
+  }
+
+  bool registered = true;
+  Ref<Lonely> found;
+  int hooksSeen = 0;
+
+  DESCRIBE(LonelyReader, Component)
+};
+
+REGISTER(Lonely, LonelyReader);
+
+TEST_F(OnlineTest, ASingletonIsFoundBeforeItWakesAndInitialisesEachCopyOnce) {
+  Global<Library>().AddText("scenes/Lonely", "children: {reader: {LonelyReader: {}}, first: {Lonely: {}}}");
+  StartAt("Lonely");
+  const Ref<Lonely> first = Find("first")->Get<Lonely>();
+  const LonelyReader& reader = *Find("reader")->Get<LonelyReader>();
+  EXPECT_FALSE(reader.registered);
+  EXPECT_EQ(reader.found, first);
+  EXPECT_EQ(reader.hooksSeen, 1);
+  EXPECT_EQ(first->hooks, 1) << "its own wake ran the hook again";
+
+  const LogCapture log;
+  Lonely& second = World::Create("second").Add<Lonely>();
+  EXPECT_TRUE(log.Contains("[SingletonComponent] Instance already set for type Lonely"));
+  EXPECT_EQ(Lonely::Instance(), first);
+  EXPECT_EQ(second.hooks, 0);
+
+  first->Object().Destroy();
+  Step();
+  EXPECT_FALSE(Lonely::Exists());
+  EXPECT_EQ(Lonely::Instance(), &second);
+  EXPECT_EQ(second.hooks, 1);
+
+  second.Object().Destroy();
+  Step();
+  EXPECT_EQ(Lonely::Instance(), nullptr);
+  EXPECT_TRUE(log.Contains("[SingletonComponent] Returning null instance for component of type Lonely."));
+}
 
 TEST_F(OnlineTest, ARunsEventsReachACappedLog) {
   GameAnalytics::LogEventWinGame(9);

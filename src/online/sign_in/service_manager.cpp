@@ -49,6 +49,8 @@ void ServiceManager::SignIn(const Callback<void(bool)>& onSuccess) {
 
 Routine ServiceManager::IEAnswer(Callback<void(bool)> onSuccess, bool success) {
   co_await EndOfFrame();
+  // An unsaved name is the user's from now on, and whatever shows it reads it again on this event.
+  if (success) EventDispatcher::PostEvent(EventID::PlayerChanged, GameDatas::playerName());
   onSuccess(success);
 }
 
