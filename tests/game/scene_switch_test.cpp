@@ -44,6 +44,23 @@ TEST_F(SceneSwitchTest, TheLastSceneAskedForLoadsEvenIfTheGamePausesMeanwhile) {
   WaitForScene(kPlayScene, 25);
 }
 
+TEST_F(SceneSwitchTest, PlayingAgainKeepsTheModeAndTheMenuGoesBackToTheNormalOne) {
+  GameSetup::Current().gameMode = GameMode::endless;
+  StartAt(std::string(kPlayScene));
+  int loads = 0;
+  Scenes::OnLoaded().Add(kNoOwner, [&loads] { ++loads; });
+  LoadingManager::Reload();
+  WaitUntil("the run to load again", [&loads] { return loads == 1; });
+  EXPECT_EQ(Scenes::Current(), kPlayScene);
+  EXPECT_EQ(GameSetup::Current().gameMode, GameMode::endless);
+
+  StartAt(std::string(kMenuScene));
+  LoadingManager::Reload();
+  EXPECT_EQ(GameSetup::Current().gameMode, GameMode::normal);
+  WaitUntil("the menu to load again", [&loads] { return loads == 3; });
+  EXPECT_EQ(Scenes::Current(), kMenuScene);
+}
+
 TEST_F(SceneSwitchTest, TheGraphicsQualityAppliesAtLaunchAndInLaterScenes) {
   GameDatas::SetGraphic(1);
   StartAt("GamePlay");

@@ -100,12 +100,6 @@ int SceneObject::SiblingIndex() const {
   return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
 }
 
-void SceneObject::SetSiblingIndex(int index) {
-  std::vector<SceneObject*>& siblings = Siblings();
-  std::erase(siblings, this);
-  siblings.insert(siblings.begin() + std::clamp(index, 0, Count(siblings)), this);
-}
-
 bool SceneObject::IsInside(const SceneObject& ancestor) const {
   return this == &ancestor || (parent && parent->IsInside(ancestor));
 }

@@ -50,8 +50,6 @@ class SceneObject final : public Referent {
   /// Follows a path of child names, such as "body/gun"; ".." is the parent.
   SceneObject* Find(std::string_view path);
   int SiblingIndex() const;
-  /// An index past the end makes it the last.
-  void SetSiblingIndex(int index);
   /// True for `ancestor` itself too.
   bool IsInside(const SceneObject& ancestor) const;
   /// The names from its root down, for messages.
