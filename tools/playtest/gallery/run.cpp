@@ -74,10 +74,6 @@ SCENARIO("run/boss") {
   game.Shoot("clear");
 }
 
-}  // namespace tf
-
-namespace tf {
-
 // The hero driven into the boss barrier: its hull should stop at the barrier's beam, not sink into it.
 SCENARIO("run/barrier") {
   StartQuietField(game);
