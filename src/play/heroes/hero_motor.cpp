@@ -9,6 +9,7 @@
 #include "engine/math/random.h"
 #include "play/heroes/hero_data.h"
 #include "play/hud/joystick.h"
+#include "play/run/boss_barrier.h"
 #include "play/run/map.h"
 
 namespace tf {
@@ -56,7 +57,7 @@ void Hero_Motor::SpeakOnTouch() const {
 void Hero_Motor::MoveDirection(Vec2 wanted) {
   directionCurrent = wanted;
   if (!isMoving()) return;
-  rig->MovePosition(GetPosInBound(Position() + activateDirection() * Speed() * Time::Delta()));
+  rig->MovePosition(KeepOffBarrier(GetPosInBound(Position() + activateDirection() * Speed() * Time::Delta())));
   const float heading = Quaternion2D::FromToRotation(kUp, wanted);
   tankObj->SetLocalRotation(BlendRotation(tankObj->LocalRotation(), heading, speedRotate * Time::Delta()));
   directionObj->SetRotation(tankObj->LocalRotation());
@@ -64,6 +65,19 @@ void Hero_Motor::MoveDirection(Vec2 wanted) {
 
 Vec2 Hero_Motor::GetPosInBound(Vec2 pos) const {
   return bounds ? glm::max(glm::min(pos, bounds->max - extents), bounds->min + extents) : pos;
+}
+
+// The barrier's sides stop the hero's collider, which is narrower than the hull, so the hull would seem to sink into
+// them. A hero outside the box is left to them.
+Vec2 Hero_Motor::KeepOffBarrier(Vec2 pos) const {
+  const BossBarrier* closing = BossBarrier::Instance;
+  if (!closing || !closing->barrier->IsActive()) return pos;
+  const BossBarrierData box = closing->data();
+  const Vec2 half = Vec2(box.width, box.height) / 2.0F;
+  const Vec2 offset = Position() - box.position;
+  if (std::abs(offset.x) > half.x || std::abs(offset.y) > half.y) return pos;
+  const Vec2 reach = glm::max(half - hullRadius, Vec2());
+  return box.position + glm::clamp(pos - box.position, -reach, reach);
 }
 
 void Hero_Motor::SpeedUp(float time) {

@@ -5,7 +5,8 @@
 
 namespace tf {
 
-/// Drives the hero like a tank: always along the hull, which turns towards the stick, and never off the map.
+/// Drives the hero like a tank: always along the hull, which turns towards the stick, never off the map and never with
+/// its hull across the sides of a closed boss barrier.
 class Hero_Motor : public Component {
  public:
   /// The hull, whose up axis is the way it drives.
@@ -19,6 +20,8 @@ class Hero_Motor : public Component {
   float speedRotate = 1;
   /// The margin kept from the map's edges.
   Vec2 extents{1, 1};
+  /// How far the drawn hull reaches from the centre: the margin kept from a closed boss barrier.
+  float hullRadius = 0.8F;
   /// Drives to the map's centre before it takes the stick.
   bool moveToCenter = false;
 
@@ -34,6 +37,8 @@ class Hero_Motor : public Component {
   /// One frame of driving; a zero direction stands still.
   void MoveDirection(Vec2 wanted);
   Vec2 GetPosInBound(Vec2 pos) const;
+  /// Keeps the hull inside the closed boss barrier that the hero stands in.
+  Vec2 KeepOffBarrier(Vec2 pos) const;
 
   /// Doubles the speed for `time` more seconds, with a ramp at each end.
   void SpeedUp(float time);
@@ -55,7 +60,7 @@ class Hero_Motor : public Component {
   float speedMultiply = 1;
   float timerSpeedUp = 0;
 
-  DESCRIBE(Hero_Motor, Component, tankObj, directionObj, speedTrail, speed, speedRotate, extents)
+  DESCRIBE(Hero_Motor, Component, tankObj, directionObj, speedTrail, speed, speedRotate, extents, hullRadius)
 };
 
 }  // namespace tf

@@ -12,6 +12,7 @@
 #include "play/heroes/hero_motor.h"
 #include "play/heroes/hero_skill.h"
 #include "play/items/item_diamond.h"
+#include "play/run/boss_barrier.h"
 #include "play/run/game_play_controller.h"
 #include "play/run/map.h"
 #include "play/weapons/weapon_attack.h"
@@ -182,6 +183,19 @@ TEST_F(HeroTest, DrivesAlongTheHullWhileItTurnsAndStaysOnTheMap) {
   EXPECT_GT(Hero().Position().y, Hero().Position().x);
   StepSeconds(12);
   EXPECT_FLOAT_EQ(Hero().Position().x, Map::Instance->bounds().max.x - Motor().extents.x);
+}
+
+// Its collider is narrower than its hull, which would otherwise cross the barrier's sides.
+TEST_F(HeroTest, StopsWithItsHullAtTheCornerOfAClosedBarrier) {
+  StartRun();
+  Vec2 centre = Hero().Position();
+  BossBarrier::Instance->ActiveBarrier(true, centre);
+  const BossBarrierData box = BossBarrier::Instance->data();
+  Steer({1, 1});
+  StepSeconds(6);
+  const Vec2 corner = box.position + Vec2(box.width, box.height) / 2.0F - Motor().hullRadius;
+  EXPECT_NEAR(Hero().Position().x, corner.x, 1e-3F);
+  EXPECT_NEAR(Hero().Position().y, corner.y, 1e-3F);
 }
 
 TEST_F(HeroTest, EvenASlowTurnerReachesTheCentreAndIgnoresTheStickOnTheWay) {

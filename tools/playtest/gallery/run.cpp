@@ -1,5 +1,6 @@
 #include "core/catalogue/game_settings.h"
 #include "core/save/game_datas.h"
+#include "play/run/boss_barrier.h"
 #include "play/run/game_play_controller.h"
 #include "play/run/game_play_data.h"
 #include "play/run/game_play_spawn_enemies.h"
@@ -71,6 +72,23 @@ SCENARIO("run/boss") {
   game.Shoot("hurt");
   game.StepSeconds(1);
   game.Shoot("clear");
+}
+
+// The hero driven into the boss barrier: its hull should stop at the barrier's beam, not sink into it.
+SCENARIO("run/barrier") {
+  StartQuietField(game);
+  Vec2 centre(0, 0);
+  BossBarrier::Instance->ActiveBarrier(true, centre);
+  game.StepSeconds(1);
+  Driver::Press({540, 1300});
+  game.Step();
+  Driver::Move({700, 1300});
+  game.StepSeconds(2.5F);
+  game.Shoot("side");
+  Driver::Move({540, 1460});
+  game.StepSeconds(2.5F);
+  game.Shoot("top");
+  Driver::Release({540, 1460});
 }
 
 }  // namespace tf
