@@ -22,7 +22,6 @@ class Collider : public Component {
   /// The body on its object or on the nearest ancestor that has one.
   RigidBody* AttachedBody() const;
 
-  Vec2 Offset() const { return offset; }
   void SetOffset(Vec2 value);
   void SetTrigger(bool value);
 

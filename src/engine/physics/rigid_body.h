@@ -16,7 +16,6 @@ class RigidBody : public Component {
   void MovePosition(Vec2 target);
   /// Acts for the next step alone.
   void AddForce(Vec2 force);
-  Vec2 Velocity() const { return velocity; }
 
   /// A kinematic body pushes, but neither pushes nor forces move it.
   bool IsKinematic() const { return kinematic; }

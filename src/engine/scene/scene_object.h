@@ -59,7 +59,6 @@ class SceneObject final : public Referent {
   float LocalRotation() const { return local.rotation; }
   Vec2 LocalScale() const { return local.scale; }
   float LocalDepth() const { return local.depth; }
-  bool LocalMirror() const { return local.mirror; }
   void SetLocalPosition(Vec2 position);
   void SetLocalRotation(float degrees);
   void SetLocalScale(Vec2 scale);
