@@ -1,7 +1,9 @@
 #include "core/language/language_manager.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "platform/log.h"
 #include "playtest/command.h"
+#include "playtest/legibility.h"
 #include "playtest/scenario.h"
 
 namespace tf {
@@ -23,10 +25,27 @@ Bitmap ContactSheet(std::span<const Bitmap> thumbnails) {
   return sheet;
 }
 
-void ReportOverflows(const std::string& shot) {
+// What rounding may take off a size that was authored right.
+constexpr float kTolerance = 0.5F;
+
+void ReportText(const std::string& shot) {
   for (Text* label : World::FindAll<Text>()) {
-    if (label->IsLive() && label->Overflows()) {
-      Log::Error("{}: \"{}\" does not fit {}", shot, label->text, label->Object().Path());
+    if (!label->IsLive()) continue;
+    const std::string path = label->Object().Path();
+    if (label->Overflows()) Log::Error("{}: \"{}\" does not fit {}", shot, label->text, path);
+    if (const float height = ShownTextHeight(*label); height > 0 && height < kLeastTextHeight - kTolerance) {
+      Log::Error("{}: \"{}\" is {:.0f} high, under {}, in {}", shot, label->text, height, kLeastTextHeight, path);
+    }
+  }
+}
+
+void ReportTouchTargets(const std::string& shot) {
+  for (Widget* widget : World::FindAll<Widget>()) {
+    if (!widget->IsInteractable()) continue;
+    const Vec2 size = ShownTouchSize(*widget);
+    if (std::min(size.x, size.y) < kLeastTouchSide - kTolerance) {
+      Log::Error("{}: {} takes touches in {:.0f} x {:.0f}, under {}", shot, widget->Object().Path(), size.x, size.y,
+                 kLeastTouchSide);
     }
   }
 }
@@ -66,7 +85,8 @@ class GalleryCommand : public Command {
     const std::filesystem::path file = folder / (name + ".png");
     thumbnails.push_back(driver.Screenshot(file, width).Resized(kThumbnailWidth, kThumbnailHeight));
     fmt::print("{}\n", file.string());
-    ReportOverflows(name);
+    ReportText(name);
+    ReportTouchTargets(name);
     ++shots;
     if (Count(thumbnails) == kShotsPerSheet) SaveSheet();
   }
