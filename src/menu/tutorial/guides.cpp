@@ -16,7 +16,8 @@
 namespace tf {
 namespace {
 
-constexpr Vec2 kHeroTooltipOffset{0, 4};
+// High enough over the heroes tab for the bubble to clear the zone name beside the second stage.
+constexpr Vec2 kHeroTooltipOffset{0, 4.75F};
 // The bubble grows upwards from its point, and has to clear the hand.
 constexpr Vec2 kProfileTooltipOffset{2.5F, -7.5F};
 
