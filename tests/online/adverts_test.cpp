@@ -1,6 +1,8 @@
+#include "core/language/language_manager.h"
 #include "engine/settings.h"
 #include "online/adverts/ad_manager.h"
 #include "online/adverts/second_mediation.h"
+#include "online/kits/local_advert_kit.h"
 #include "online/kits/local_kits.h"
 #include "online/online_test.h"
 #include "online/remote_config/remote_configs.h"
@@ -219,6 +221,19 @@ TEST_F(AdvertsTest, TheFirstLaunchIsRecordedOnce) {
   EXPECT_EQ(RemoteConfigs::GetDaysSinceFirstLaunch(), 3);
   Store::Current().SetString("FirstLaunchDate", "once upon a time");
   EXPECT_EQ(RemoteConfigs::GetDaysSinceFirstLaunch(), 0);
+}
+
+TEST_F(AdvertsTest, TheGamesOwnTipSpeaksTheLanguageChosenAfterItCame) {
+  OpenPlainScene();
+  std::shared_ptr<NativeAd> tip;
+  LocalAdvertKit().LoadNative("shop", {kNoOwner, [&](std::shared_ptr<NativeAd> ad, const KitError&) { tip = ad; }});
+  WaitUntil("the tip", [&] { return tip != nullptr; });
+  for (const std::string language : {"Spanish", "English"}) {
+    LanguageManager::SetLanguage(language);
+    EXPECT_EQ(tip->headline, LanguageManager::GetText("advert_title_drive"));
+    EXPECT_EQ(tip->body, LanguageManager::GetText("advert_tip_drive"));
+  }
+  EXPECT_EQ(tip->headline, "Keep rolling");
 }
 
 }  // namespace

@@ -35,15 +35,21 @@ class CardAd : public FullScreenAd, public std::enable_shared_from_this<CardAd> 
 class TipAd : public NativeAd, public Referent {
  public:
   TipAd() {
-    headline = LanguageManager::GetText("advert_title_drive");
-    body = LanguageManager::GetText("advert_tip_drive");
     advertiser = kProductName;
+    Translate();
+    // The tip outlives the menu, which is rebuilt in the new language.
+    LanguageManager::onChangeLanguage().Add(this, &TipAd::Translate);
   }
 
   bool RegisterIcon(SceneObject& object) override { return ListenTo(object); }
   bool RegisterCallToAction(SceneObject& object) override { return ListenTo(object); }
 
  private:
+  void Translate() {
+    headline = LanguageManager::GetText("advert_title_drive");
+    body = LanguageManager::GetText("advert_tip_drive");
+  }
+
   bool ListenTo(SceneObject& object) {
     object.GetOrAdd<Button>().clicked.Add(this, [this] { ServiceKits::Answer(onClicked); });
     return true;
