@@ -4,6 +4,7 @@
 #include "core/save/ids.h"
 #include "core/scenes/loading_manager.h"
 #include "core/util/enum_names.h"
+#include "engine/ui/element.h"
 #include "menu/menu_test.h"
 #include "playtest/quiet_menu.h"
 
@@ -61,6 +62,15 @@ TEST_F(StageMapTest, TheOtherModesLaunchAndTheirBoardsGreetTheReturn) {
   Tap("ButtonEndless");
   Tap("BoardPlayEndless/ButtonPlay");
   ExpectRun(GameMode::endless, 1);
+}
+
+TEST_F(StageMapTest, TheGatesSignLeavesThePinOfTheLastStageInView) {
+  ReachStage(5, 1);
+  Open();
+  const SceneObject* pin = Find("Stage5/Pin");
+  const SceneObject* sign = Find("barrier/Sign/Plate");
+  ASSERT_TRUE(pin && sign);
+  EXPECT_FALSE(Element::WorldBoxOf(*pin).Overlaps(Element::WorldBoxOf(*sign)));
 }
 
 TEST_F(StageMapTest, AZoneOpensWithItsStarsAndPaysOnce) {

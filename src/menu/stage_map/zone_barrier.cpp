@@ -15,6 +15,13 @@ namespace tf {
 
 REGISTER(ZoneBarrier, ZoneBarrierGenerator);
 
+namespace {
+
+// Far enough that a sign leaning away from the last stage of a zone clears the pin above it.
+constexpr float kSignLean = 110;
+
+}  // namespace
+
 void ZoneBarrier::Setup(int value) {
   zone = value;
   unlocked = GameDatas::IsZoneUnlocked(zone);
@@ -38,11 +45,18 @@ void ZoneBarrier::Claim() {
   Setup(zone);
 }
 
+void ZoneBarrier::LeanTowards(float x) {
+  sign->SetLocalPosition({x < 0 ? -kSignLean : kSignLean, sign->LocalPosition().y});
+}
+
 void ZoneBarrierGenerator::Setup() {
   const SelectStage& map = *SelectStage::Instance;
   for (int last = GameDatas::kStagesPerZone; last < map.GetCountStage(); last += GameDatas::kStagesPerZone) {
     const float middle = (map.GetStageItem(last)->Position().y + map.GetStageItem(last + 1)->Position().y) / 2;
-    barrierSource.Instantiate({0, middle}, &Object())->Get<ZoneBarrier>()->Setup(GameDatas::GetZoneOfStage(last + 1));
+    auto* barrier = barrierSource.Instantiate({0, middle}, &Object())->Get<ZoneBarrier>();
+    barrier->Setup(GameDatas::GetZoneOfStage(last + 1));
+    // The pin stands over the zone's last stage while the player waits at the gate: the sign goes the other way.
+    barrier->LeanTowards(map.GetStageItem(last + 1)->Position().x - map.GetStageItem(last)->Position().x);
   }
 }
 

@@ -13,17 +13,21 @@ class ZoneBarrier : public Component {
  public:
   Ref<Text> starRequireText;
   Ref<SceneObject> claimableObj;
+  /// The plate that says what opens the gate, moved off the middle so that it leaves the last stage's pin in view.
+  Ref<SceneObject> sign;
   RecordRef<ZoneReward> reward;
   int zone = 0;
 
   void Setup(int value);
   void Claim();
+  /// Moves the sign to the side of the map where `x` lies.
+  void LeanTowards(float x);
 
  private:
   bool claimed = false;
   bool unlocked = false;
 
-  DESCRIBE(ZoneBarrier, Component, starRequireText, claimableObj, reward, Claim)
+  DESCRIBE(ZoneBarrier, Component, starRequireText, claimableObj, sign, reward, Claim)
 };
 
 /// Puts a barrier between the last stage of each zone and the first of the next.

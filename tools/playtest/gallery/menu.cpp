@@ -34,6 +34,12 @@ SCENARIO("menu/map-ends") {
   game.TapAndShoot("Stage21", "last");
 }
 
+// Where every new player waits for a while: the last stage of the first zone, short of stars.
+SCENARIO("menu/map-gate") {
+  OpenMenu(game, 5, 1);
+  game.Shoot();
+}
+
 SCENARIO("menu/map-barrier") {
   OpenMenu(game, 11, 1);
   game.Shoot();
