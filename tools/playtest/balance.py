@@ -26,9 +26,11 @@ ROWS = [
        lambda won, n: won >= 4, "4 or more") for fight in range(1, 6)],
     *[(f"stage{stage}-veryhard-max", f"--stage {stage} --level veryhard --profile max",
        lambda won, n: won >= 3, "3 or more") for stage in (15, 20)],
-    # These only time the bosses of the stages between.
+    # These only time the bosses: those of the stages between, and the boss fights of a middling player.
     *[(f"stage{stage}-mid", f"--stage {stage} --profile mid", lambda won, n: True, "any")
       for stage in (2, 3, 4)],
+    *[(f"fight{fight}-mid", f"--mode fightboss --stage {fight} --profile mid --max-seconds 600",
+       lambda won, n: True, "any") for fight in range(1, 6)],
     ("stage3-idle", "--stage 3 --profile fresh --player idle --max-seconds 900", lambda won, n: won == 0, "none"),
 ]
 
@@ -71,7 +73,7 @@ def main():
         failed |= not ok
         for _, result in results:
             boss_seconds += [int(s) for s in result.get("bossSeconds", "").split()]
-            if "fresh" in name and "idle" not in name and result.get("level", 1) > 1:
+            if "idle" not in name and result.get("level", 1) > 1:
                 first_level_ups.append(result["firstLevelUpSeconds"])
         levels = [result.get("level", 0) for _, result in results]
         seconds = [result.get("seconds", 0) for _, result in results]
@@ -84,7 +86,7 @@ def main():
         print(f"boss phases: {len(boss_seconds)}, from {min(boss_seconds)} to {max(boss_seconds)} s, "
               f"{sum(1 for s in boss_seconds if 20 <= s <= 90)} within 20 to 90 s")
     if first_level_ups:
-        print(f"first level-up on a fresh save: at most {max(first_level_ups)} s")
+        print(f"first level-up: at most {max(first_level_ups)} s")
     return 1 if failed else 0
 
 

@@ -4,6 +4,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/world.h"
 #include "play/combat/base_data.h"
+#include "play/companions/vehicles/vehicle_charge.h"
 #include "play/heroes/hero_motor.h"
 #include "play/items/item_diamond.h"
 #include "play/run/boss_barrier.h"
@@ -47,6 +48,8 @@ const SceneObject* BestPickUp(Vec2 hero, const Rect& room) {
   const SceneObject* best = nullptr;
   float bestEffort = kItemSight;
   for (const Collider* item : Physics::OverlapCircle(hero, kItemSight, LayerMask::Named({"Item", "Vehicle"}))) {
+    // A vehicle already collected trails behind the hero, and can never be reached.
+    if (const auto* vehicle = item->Get<Vehicle_Charge>(); vehicle && vehicle->Used()) continue;
     const float effort = Distance(hero, item->Position()) / (item->Get<ItemDiamond>() ? 1 : kPrizeFactor);
     if (effort >= bestEffort || !room.Grown(-kHeroRadius).Contains(item->Position())) continue;
     best = &item->Object();

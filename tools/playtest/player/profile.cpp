@@ -34,22 +34,22 @@ void WinStages(int count, int stars) {
   for (const TutorialID lesson : EnumValues<TutorialID>()) GameDatas::ClearTutorial(lesson);
 }
 
-// What `playtest campaign --until-stage 5` owns, the same for seeds 1 to 3: the general track bought up to the perk
-// of its sixth level, and the first four stages' pieces worn.
+// What `playtest campaign --until-stage 5` owns, the same for seeds 1 to 3: the general track bought up to the
+// damage of its sixth level, and the first four stages' pieces worn.
 void WriteMid(HeroID heroID) {
   constexpr int kStagesWon = 4;
   constexpr int kTrackLevel = 6;
-  constexpr int kPerkNode = 2;
+  constexpr int kNodesOfLastLevel = 1;
   constexpr std::array kPerks = {GeneralUpgradeID::decreaseDamageCollisionWithEnemy, GeneralUpgradeID::increaseHealItem,
                                  GeneralUpgradeID::decreaseDamageBoss, GeneralUpgradeID::increasePowerPet,
                                  GeneralUpgradeID::increaseBombItem};
   constexpr std::array kPieces = {EquipmentID::gun, EquipmentID::armor, EquipmentID::rocket, EquipmentID::motor};
   WinStages(kStagesWon, 1);
-  LevelHero(*ResourcesData::GetHeroDatabase(heroID), 5, 2, 0);
+  LevelHero(*ResourcesData::GetHeroDatabase(heroID), 6, 2, 0);
   GameDatas::SetLevelGeneralUpgrade(kTrackLevel);
-  GameDatas::SetNodeGeneralUpgrade(kPerkNode);
+  GameDatas::SetNodeGeneralUpgrade(kNodesOfLastLevel);
   GameDatas::SetLevelGeneralUpgrade(GeneralUpgradeID::increaseDamage, kTrackLevel);
-  GameDatas::SetLevelGeneralUpgrade(GeneralUpgradeID::increaseHp, kTrackLevel);
+  GameDatas::SetLevelGeneralUpgrade(GeneralUpgradeID::increaseHp, kTrackLevel - 1);
   for (int level = 1; level <= Count(kPerks); ++level) GameDatas::SetLevelGeneralUpgrade(kPerks.at(level - 1), level);
   for (int slot = 0; slot < Count(kPieces); ++slot) {
     const EquipmentDatabase& kind = *ResourcesData::GetEquipmentDatabase(kPieces.at(slot));
