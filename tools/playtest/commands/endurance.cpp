@@ -46,10 +46,12 @@ int Total(const std::map<std::string, int>& counts) {
 /// "death_ice 1590, droplet 846, ...": the largest first.
 std::string Largest(const std::map<std::string, int>& counts, size_t most) {
   std::vector<std::pair<int, std::string>> sorted;
+  sorted.reserve(counts.size());
   for (const auto& [name, count] : counts) sorted.emplace_back(count, name);
   std::ranges::sort(sorted, std::greater<>());
   sorted.resize(std::min(sorted.size(), most));
   std::vector<std::string> listed;
+  listed.reserve(sorted.size());
   for (const auto& [count, name] : sorted) listed.push_back(fmt::format("{} {}", name, count));
   return fmt::format("{}", fmt::join(listed, ", "));
 }
