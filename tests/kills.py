@@ -153,6 +153,9 @@ def main(program, kills):
             trades += audit(before, read(folder))
     print(f"{kills} kills, and only whole trades: {dict(trades)}")
     require(len(trades) == 3, "some kind of trade never happened: has the menu moved?")
+    offered = (int(kills) + 1) // 2
+    require(trades["gifts"] * 2 >= offered, f"the gift was claimed on {trades['gifts']} of the {offered} launches that "
+            "offered it: does a board cover it?")
 
 
 if __name__ == "__main__":
