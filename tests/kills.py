@@ -27,7 +27,7 @@ TEN_CHESTS = (0, -2340, 10)
 GIFT_DAY = 7
 
 # Places in the window, as shares of its size from the top left.
-CLAIM = (0.5, 0.755)
+CLAIM = (0.5, 0.72)
 SHOP_TAB = (0.08, 0.95)
 GOLD_COUNTER = (0.5, 0.04)
 BUY_GOLD = (0.18, 0.83)
@@ -36,7 +36,12 @@ LEAVE_CHESTS = (0.5, 0.82)
 
 # Stage 1 won, and the menu's lessons done so that none of them covers the shop.
 LESSONS = ("menu_stage_2", "select_equipment", "menu_stage3", "backup")
-FIRST_SAVE = {"Gem": 5_000_000, "StageCurrent": 2, "StarStage1": 1} | {f"ClearTutorial{name}": 1 for name in LESSONS}
+# Claimed already: the quests that a launch, the gifts or the trades fill. Two to claim would open the quests board over
+# the daily gift, where it takes the claim tap.
+QUESTS = ("dailyLogin", "dailySpendGems", *(f"generalGems{gems}" for gems in (500, 2000, 10000)),
+          *(f"generalEquipment{rank}" for rank in range(1, 6)), "heroesHeroes2", "heroesDrones1")
+FIRST_SAVE = ({"Gem": 5_000_000, "StageCurrent": 2, "StarStage1": 1} | {f"ClearTutorial{name}": 1 for name in LESSONS}
+              | {f"ClaimedQuest{quest}": 1 for quest in QUESTS})
 SCRAMBLE = 0xAA
 PATIENCE_SECONDS = 12
 FRAME_SECONDS = 1 / 60
@@ -148,6 +153,9 @@ def main(program, kills):
             trades += audit(before, read(folder))
     print(f"{kills} kills, and only whole trades: {dict(trades)}")
     require(len(trades) == 3, "some kind of trade never happened: has the menu moved?")
+    offered = (int(kills) + 1) // 2
+    require(trades["gifts"] * 2 >= offered, f"the gift was claimed on {trades['gifts']} of the {offered} launches that "
+            "offered it: does a board cover it?")
 
 
 if __name__ == "__main__":

@@ -86,9 +86,9 @@ TEST_F(ArenaChains, FailAtOnceWhenSignedOutAndNeverAnswerWithoutAServer) {
 
 TEST_F(ArenaChains, APostJoinsTheNewestRoomOnlyWhileThatIsOpen) {
   MemoryArena& arena = Connect();
-  EXPECT_EQ(Current()->room, Arena::kNoRoom);
+  EXPECT_EQ(Current().value().room, Arena::kNoRoom);
   EXPECT_EQ(Post(), true);
-  EXPECT_EQ(Current()->room, 0);
+  EXPECT_EQ(Current().value().room, 0);
 
   const struct {
     int players;
@@ -103,8 +103,8 @@ TEST_F(ArenaChains, APostJoinsTheNewestRoomOnlyWhileThatIsOpen) {
     newest.activate = open;
     newest.info.SetTimeCreated(Clock::UtcNow().AddHours(-hoursOld));
     EXPECT_EQ(Post(), true);
-    EXPECT_EQ(Current()->room, joined);
-    EXPECT_TRUE(Current()->data->playerDatas.contains(run.id));
+    EXPECT_EQ(Current().value().room, joined);
+    EXPECT_TRUE(Current().value().data.value().playerDatas.contains(run.id));
   }
 
   arena.Room(1, 8).activate = false;

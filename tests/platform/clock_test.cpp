@@ -6,8 +6,8 @@ namespace tf {
 namespace {
 
 TEST(Clock, CountsTicksFromYearOneAndTurnsTheDayAtLocalMidnight) {
-  EXPECT_EQ(DateTime::From(1970, 1, 1)->ticks, 621'355'968'000'000'000);
-  FakeClock clock(*DateTime::ParseIso("2024-02-28T22:30:00Z"), TimeSpan::FromHours(1));
+  EXPECT_EQ(DateTime::From(1970, 1, 1).value().ticks, 621'355'968'000'000'000);
+  FakeClock clock(DateTime::ParseIso("2024-02-28T22:30:00Z").value(), TimeSpan::FromHours(1));
   EXPECT_EQ(Clock::Now().AddDays(1).date().ToIso(), "2024-02-29T00:00:00+01:00");
   clock.Advance(TimeSpan::FromMinutes(30));
   EXPECT_EQ(Clock::Now().AddDays(1).date().ToIso(), "2024-03-01T00:00:00+01:00");
@@ -30,7 +30,7 @@ TEST(Clock, ReadsAndWritesIsoDates) {
 }
 
 TEST(Clock, ReadsAndWritesSpans) {
-  EXPECT_EQ(TimeSpan::Parse("1.02:03:04.5")->totalSeconds(), 93784.5);
+  EXPECT_EQ(TimeSpan::Parse("1.02:03:04.5").value().totalSeconds(), 93784.5);
   for (const char* text : {"00:00:59", "1.02:03:04", "-00:01:00.5000000"}) {
     EXPECT_EQ(TimeSpan::Parse(text).value().ToString(), text);
   }

@@ -55,7 +55,7 @@ TEST_F(StoreTest, KeepsValuesAndTheirTypesAcrossLaunches) {
 TEST_F(StoreTest, SetsADamagedSaveAsideAndGoesBackToTheBackup) {
   Open()->SetInt("gold", 5);
   Open()->SetInt("gold", 6);
-  const std::string sound = *Files::Read(save);
+  const std::string sound = Files::Read(save).value();
   const std::string damages[] = {std::string(5000, 'x'), sound.substr(0, sound.size() / 2), sound.substr(0, 40), ""};
   for (int number = 1; const std::string& damaged : damages) {
     SCOPED_TRACE(number);

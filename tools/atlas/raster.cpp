@@ -155,6 +155,7 @@ std::vector<RasterSprite> Rasterise(const std::vector<SpriteSource>& sources, co
                                     std::vector<std::string>& errors) {
   fs::create_directories(cacheDir);
   std::vector<RasterSprite> sprites;
+  sprites.reserve(sources.size());
   for (const SpriteSource& source : sources) sprites.push_back({source, {}, cacheDir / CacheKey(source)});
   std::vector<std::string> faults(sprites.size());
   ParallelFor(sprites.size(), [&](std::size_t i) {

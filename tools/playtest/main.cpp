@@ -24,7 +24,8 @@ void Declare(CLI::App& app, const Argument& argument) {
 
 void RunAndReport(Command& command) {
   nlohmann::json line = nlohmann::json::object();
-  for (const auto& [key, value] : command.Run()) std::visit([&](const auto& held) { line[key] = held; }, value);
+  for (const auto& [key, value] : command.Run())
+    line[key] = std::visit([](const auto& held) { return nlohmann::json(held); }, value);
   line["errors"] = Log::ErrorCount();
   fmt::print("{}\n", line.dump());
 }

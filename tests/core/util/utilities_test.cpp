@@ -56,7 +56,7 @@ TEST_F(UtilitiesTest, ACachedPictureComesBackUnlessItIsDamaged) {
   EXPECT_FALSE(StreamingAssets::LoadImage("flags", "es"));
   EXPECT_TRUE(StreamingAssets::SaveImage("flags", "es", Bitmap(6, 4, {255, 0, 0, 255})));
   EXPECT_FLOAT_EQ(StreamingAssets::LoadImage("flags", "es").canvasSize().x, 6);
-  StreamingAssets::SaveDatas("flags", "es", StreamingAssets::LoadDatas("flags", "es")->substr(0, 30));
+  StreamingAssets::SaveDatas("flags", "es", StreamingAssets::LoadDatas("flags", "es").value().substr(0, 30));
   EXPECT_FALSE(StreamingAssets::LoadImage("flags", "es"));
 
   const std::string jpeg = boost::algorithm::unhex(std::string(kJpegInHex));

@@ -28,7 +28,7 @@ class AtlasBuilder : public testing::Test {
     const std::string command = fmt::format("cd '{}' && '{}/../../atlas' --cache cache build out 2>errors",
                                             folder.path().string(), Files::AssetDir().string());
     EXPECT_EQ(std::system(command.c_str()) == 0, succeeds);
-    return *Files::Read(folder.path() / "errors");
+    return Files::Read(folder.path() / "errors").value();
   }
 
   Sprite Built(const std::string& name) const { return Atlas(folder.path() / "out").sprites.at(name); }
@@ -36,7 +36,7 @@ class AtlasBuilder : public testing::Test {
   Pixel PixelOf(const Sprite& sprite, int x, int y) const {
     std::ifstream in(Files::List(folder.path() / "out", ".page").at(0), std::ios::binary);
     const glm::ivec2 corner(sprite.data().uvTopLeft * float{kPageSize});
-    return Bitmap::Unpack(in)->At(corner.x + x, corner.y + y);
+    return Bitmap::Unpack(in).value().At(corner.x + x, corner.y + y);
   }
 
   TemporaryFolder folder;

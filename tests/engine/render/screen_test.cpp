@@ -41,7 +41,7 @@ TEST_F(Drawing, GoesByOrderThenDepthThenTree) {
   EXPECT_THAT(At({}), Looks(kBlue));
   blue.SetDepth(1);
   EXPECT_THAT(At({}), Looks(kRed));
-  blue.Get<Renderer>()->order = *DrawOrder::Parse("enemies+1");
+  blue.Get<Renderer>()->order = DrawOrder::Parse("enemies+1").value();
   EXPECT_THAT(At({}), Looks(kBlue));
   blue.SetDepth(501);
   EXPECT_THAT(At({}), Looks(kRed));
@@ -89,7 +89,7 @@ TEST_F(Drawing, APictureFromAPngGreysFlashesAndWrapsRound) {
   Bitmap flag(384, 384, kRed);
   flag.Paste(Bitmap(192, 192, kBlue), 192, 0);
   ASSERT_TRUE(flag.SavePng(folder.path() / "flag.png"));
-  const std::string bytes = *Files::Read(folder.path() / "flag.png");
+  const std::string bytes = Files::Read(folder.path() / "flag.png").value();
   EXPECT_FALSE(Sprite::Decode(bytes.substr(0, bytes.size() / 2)));
 
   auto& renderer = *Square("").Get<SpriteRenderer>();

@@ -1,4 +1,7 @@
+#include <map>
+
 #include "core/catalogue/game_setup.h"
+#include "core/pools/object_pooled.h"
 #include "core/scenes/loading_manager.h"
 #include "engine/scene/world.h"
 #include "play/heroes/hero_take_damage.h"
@@ -15,12 +18,42 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kMinutesBetweenReadings = 5;
 constexpr int kSwitchesBetweenReadings = 10;
 constexpr float kSecondsInEachScene = 5;
+constexpr size_t kLargestPoolsShown = 8;
 
 /// Pooled copies count too, active or not: the memory grows with them.
 int CountObjects(const std::vector<SceneObject*>& objects) {
   int count = Count(objects);
   for (const SceneObject* object : objects) count += CountObjects(object->Children());
   return count;
+}
+
+/// The objects that lie idle in the pools, by template, with the copies' children.
+std::map<std::string, int> IdleObjects() {
+  std::map<std::string, int> idle;
+  for (const ObjectPooled* mark : World::FindAll<ObjectPooled>(Inactive::include)) {
+    const SceneObject& copy = mark->Object();
+    if (!copy.IsActiveSelf()) idle[copy.name] += 1 + CountObjects(copy.Children());
+  }
+  return idle;
+}
+
+int Total(const std::map<std::string, int>& counts) {
+  int total = 0;
+  for (const auto& [name, count] : counts) total += count;
+  return total;
+}
+
+/// "death_ice 1590, droplet 846, ...": the largest first.
+std::string Largest(const std::map<std::string, int>& counts, size_t most) {
+  std::vector<std::pair<int, std::string>> sorted;
+  sorted.reserve(counts.size());
+  for (const auto& [name, count] : counts) sorted.emplace_back(count, name);
+  std::ranges::sort(sorted, std::greater<>());
+  sorted.resize(std::min(sorted.size(), most));
+  std::vector<std::string> listed;
+  listed.reserve(sorted.size());
+  for (const auto& [count, name] : sorted) listed.push_back(fmt::format("{} {}", name, count));
+  return fmt::format("{}", fmt::join(listed, ", "));
 }
 
 std::string Listed(const std::vector<double>& readings) { return fmt::format("{:.1f}", fmt::join(readings, " ")); }
@@ -39,11 +72,15 @@ class SoakCommand : public Command {
 
     std::vector<double> readings;
     std::vector<int> objects;
+    std::vector<int> idle;
+    std::map<std::string, int> idleByTemplate;
     RunPlayer player(game, PlayerKind::bot);
     player.onTurn = [&](const RunSummary& sofar) {
       if (sofar.seconds < (Count(readings) + 1) * kMinutesBetweenReadings * kSecondsPerMinute) return;
       readings.push_back(ResidentMb());
       objects.push_back(CountObjects(World::Roots()));
+      idleByTemplate = IdleObjects();
+      idle.push_back(Total(idleByTemplate));
       options.Shoot(game, fmt::format("{:04}", sofar.seconds));
     };
     const RunSummary run = player.Play(minutes * kSecondsPerMinute);
@@ -53,6 +90,8 @@ class SoakCommand : public Command {
         {"peakEnemies", int64_t{run.peakEnemies}},
         {"rssMbEveryFiveMinutes", Listed(readings)},
         {"objectsEveryFiveMinutes", fmt::format("{}", fmt::join(objects, " "))},
+        {"idleInPoolsEveryFiveMinutes", fmt::format("{}", fmt::join(idle, " "))},
+        {"largestIdlePools", Largest(idleByTemplate, kLargestPoolsShown)},
         {"peakRssMb", PeakResidentMb()},
     };
   }

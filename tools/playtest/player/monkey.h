@@ -19,9 +19,9 @@ namespace tf {
 class Monkey {
  public:
   /// How long one screen may stay up.
-  static constexpr int kScreenFrames = 5 * 60 * Time::kFramesPerSecond;
+  static constexpr int64_t kScreenFrames = int64_t{5} * 60 * Time::kFramesPerSecond;
   /// How long it stays in a scene before it only looks for the way out, and how long it then looks.
-  static constexpr int kVisitFrames = 12 * 60 * Time::kFramesPerSecond;
+  static constexpr int64_t kVisitFrames = int64_t{12} * 60 * Time::kFramesPerSecond;
 
   Monkey(Driver& game, uint32_t seed) : game(game), chance(seed) {}
 

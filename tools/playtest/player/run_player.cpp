@@ -140,7 +140,8 @@ void RunPlayer::Observe() {
 
   if (!bossCame && GamePlay_SpawnEnemies::IsBossPhase() && IsBossOnField()) bossCame = Time::Now();
   if (bossCame && !BossBarrier::Instance->barrier->IsActive()) {
-    summary.bossSeconds.push_back(ToInt(Time::Now() - *std::exchange(bossCame, std::nullopt)));
+    summary.bossSeconds.push_back(ToInt(Time::Now() - *bossCame));
+    bossCame.reset();
   }
 
   Mix(summary.stateHash, HeroHealth().hpCurrent());

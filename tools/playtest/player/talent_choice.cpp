@@ -31,6 +31,7 @@ std::vector<SceneObject*> CardsByPreference(const BoardSelectTalent& board, floa
   std::ranges::stable_sort(cards, std::greater(),
                            [health](const TalentElement* card) { return LikingFor(card->talentID(), health); });
   std::vector<SceneObject*> buttons;
+  buttons.reserve(cards.size());
   for (const TalentElement* card : cards) buttons.push_back(card->buttonSelect);
   return buttons;
 }
