@@ -168,6 +168,14 @@ TEST_F(EquipmentTest, MergingThreeHundredItemsLosesAndMakesNothing) {
   }
 }
 
+// About 0.2 ms a frame on the machine where this was written, and some ten times that under the sanitizers; a frame
+// lasts 16.7 ms.
+#ifdef TREADFALL_SANITIZE
+constexpr double kScrollFrameBudgetMs = 8;
+#else
+constexpr double kScrollFrameBudgetMs = 2;
+#endif
+
 TEST_F(EquipmentTest, ThreeHundredItemsScrollToTheLastAtAFractionOfAFrame) {
   GrantMany(300);
   OpenPage();
@@ -187,9 +195,8 @@ TEST_F(EquipmentTest, ThreeHundredItemsScrollToTheLastAtAFractionOfAFrame) {
     for (int frame = 0; frame < 30; ++frame) step();
   }
   EXPECT_TRUE(CanTap(*Find("PageEquipment/Item#300")));
-  // About 0.2 ms on the machine where this was written; a frame lasts 16.7 ms.
   std::ranges::nth_element(frameMs, frameMs.begin() + Count(frameMs) / 2);
-  EXPECT_LT(frameMs[frameMs.size() / 2], 2.0);
+  EXPECT_LT(frameMs[frameMs.size() / 2], kScrollFrameBudgetMs);
 }
 
 }  // namespace
