@@ -3,6 +3,7 @@
 #include "core/catalogue/quest_data.h"
 #include "core/catalogue/resources_data.h"
 #include "core/save/game_datas.h"
+#include "core/save/ids.h"
 #include "core/save/quest_value.h"
 #include "engine/content/record.h"
 #include "engine/ui/format.h"
@@ -123,6 +124,46 @@ TEST_F(ClaimsTest, TheLadderAndTheGiftAreOpenAtTheVeryTickThatTheyAreDue) {
   Board_UIs::Instance->OpenBoard("BoardAdsReward");
   EXPECT_TRUE(Shows("Step1/Watch"));
   EXPECT_TRUE(Shows("ButtonDailyGift/Badge"));
+}
+
+TEST_F(ClaimsTest, AClockPutRightAfterRunningAYearFastHoldsEachRewardBackForItsOwnWaitAtMost) {
+  const TimeSpan fast = TimeSpan::FromDays(365);
+  clock.Advance(fast);
+  Open();
+  Tap("ButtonDailyGift");
+  Tap("FirstWeek/Day1");
+  Tap("BoardDailyGift/Close");
+  Tap("ButtonLadder");
+  for (const std::string step : {"Step1", "Step2", "Step3"}) {
+    Tap(step + "/Watch");
+    WatchAdvert();
+  }
+  Tap("BoardAdsReward/Close");
+  Tap("ButtonQuests");
+  Tap("QuestRow/Claim");
+  Tap("QuestRow/ClaimAgain");
+  Tap("BoardQuest/Close");
+  Tap("ButtonShop");
+  Tap("OpenFree");
+  WatchAdvert();
+
+  clock.Advance(TimeSpan{} - fast);
+  struct Due {
+    double hoursLater;
+    bool gift, ladder, chest, loginQuest;
+    int ratingsAsked;
+  };
+  for (const Due& due :
+       {Due{0, false, false, false, false, 1}, {5, false, true, true, false, 2}, {19, true, true, true, true, 3}}) {
+    SCOPED_TRACE(due.hoursLater);
+    clock.Advance(TimeSpan::FromHours(due.hoursLater));
+    Restart();
+    EXPECT_EQ(Shows("ButtonDailyGift/Badge"), due.gift);
+    EXPECT_EQ(Shows("ButtonLadder/Badge"), due.ladder);
+    EXPECT_EQ(Shows("ButtonShop/Badge"), due.chest);
+    EXPECT_EQ(LoadRecord<QuestData>("catalogue/quests/Login")->canClaim(), due.loginQuest);
+    EXPECT_EQ(GameDatas::GetCountPopBoard(BoardID::rate), due.ratingsAsked);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/boards/board_uis.h"
+#include "core/catalogue/game_settings.h"
 #include "core/save/game_datas.h"
 #include "core/save/quest_value.h"
 #include "core/sound/audio_manager.h"
@@ -112,6 +113,17 @@ TEST_F(ShellTest, APoorMarkLeadsToFeedbackAndAGoodOneToTheStore) {
   EXPECT_TRUE(GameDatas::rateOnStore());
   EXPECT_THAT(desktop.openedUrls,
               testing::ElementsAre(testing::StartsWith("mailto:team"), testing::StartsWith("https://store.example")));
+}
+
+TEST_F(ShellTest, TheUpArrowGivesGoldOnlyInTestMode) {
+  Open();
+  for (const bool testMode : {false, true}) {
+    GameSettings::SetValue(false, false, testMode);
+    PressKey(Key::upArrow);
+    PressKey(Key::upArrow);
+  }
+  EXPECT_EQ(GameDatas::Gold(), 2000);
+  EXPECT_EQ(TextOf("GoldCounter"), "2000");
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 namespace tf {
 namespace {
 
+// A daily quest resets at the coming midnight, never more than a day away.
+constexpr TimeSpan kResetWait = TimeSpan::FromDays(1);
+
 DateTime NextMidnight() { return Clock::Now().date().AddDays(1); }
 
 }  // namespace
@@ -28,7 +31,7 @@ void QuestData::SetClaimedByAds(bool value) const { SavePrefs::SetFlag(Key("Clai
 DateTime QuestData::dateTimeTarget() const {
   const std::string key = Key("DateTimeTarget");
   if (SavePrefs::GetString(key).empty()) SetDateTimeTarget(NextMidnight());
-  return GameDatas::GetTimeSave(key);
+  return GameDatas::GetTimeTarget(key, kResetWait);
 }
 
 void QuestData::SetDateTimeTarget(DateTime value) const { GameDatas::SetTimeSave(Key("DateTimeTarget"), value); }

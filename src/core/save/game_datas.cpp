@@ -344,32 +344,42 @@ void GameDatas::SetIndexAdsReward(int value) {
   EventDispatcher::PostEvent(EventID::IndexAdsRewardChanged);
 }
 
-DateTime GameDatas::timeTargetDailyGift() { return GetTimeSave("TimeTargetDailyGift"); }
+DateTime GameDatas::timeTargetDailyGift(TimeSpan wait) { return GetTimeTarget("TimeTargetDailyGift", wait); }
 
 void GameDatas::SetTimeTargetDailyGift(DateTime value) {
   SetTimeSave("TimeTargetDailyGift", value);
   EventDispatcher::PostEvent(EventID::TimeTargetDailyGiftChanged);
 }
 
-DateTime GameDatas::TimeGetAdsChestNormal() { return GetTimeSave("TimeGetAdsChestNormal"); }
+DateTime GameDatas::TimeGetAdsChestNormal(TimeSpan wait) { return GetTimeTarget("TimeGetAdsChestNormal", wait); }
 
 void GameDatas::SetTimeGetAdsChestNormal(DateTime value) {
   SetTimeSave("TimeGetAdsChestNormal", value);
   EventDispatcher::PostEvent(EventID::TimeGetAdsChestNormal);
 }
 
-DateTime GameDatas::timeAdsReward() { return GetTimeSave("TimeAdsReward"); }
+DateTime GameDatas::timeAdsReward(TimeSpan wait) { return GetTimeTarget("TimeAdsReward", wait); }
 
 void GameDatas::SetTimeAdsReward(DateTime value) { SetTimeSave("TimeAdsReward", value); }
 
-DateTime GameDatas::timePopRate() { return GetTimeSave("TimePopRate"); }
+DateTime GameDatas::timePopRate(TimeSpan wait) { return GetTimeTarget("TimePopRate", wait); }
 
 void GameDatas::SetTimePopRate(DateTime value) { SetTimeSave("TimePopRate", value); }
 
-DateTime GameDatas::GetTimePopBoard(BoardID boardID) { return GetTimeSave(SaveKey("TimePopBoard{0}", boardID)); }
+DateTime GameDatas::GetTimePopBoard(BoardID boardID, TimeSpan wait) {
+  return GetTimeTarget(SaveKey("TimePopBoard{0}", boardID), wait);
+}
 
 void GameDatas::SetTimePopBoard(BoardID boardID, DateTime value) {
   SetTimeSave(SaveKey("TimePopBoard{0}", boardID), value);
+}
+
+DateTime GameDatas::GetTimeTarget(std::string_view key, TimeSpan wait) {
+  const DateTime latest = Clock::Now() + wait;
+  const DateTime target = GetTimeSave(key);
+  if (target <= latest) return target;
+  SetTimeSave(key, latest);
+  return latest;
 }
 
 DateTime GameDatas::GetTimeSave(std::string_view key) {

@@ -153,17 +153,22 @@ class GameDatas {
   static int indexAdsReward();
   static void SetIndexAdsReward(int value);
 
-  // Dates. One that is missing or unreadable is the zero date.
-  static DateTime timeTargetDailyGift();
+  // Dates. One that is missing or unreadable is the zero date. Each is the time at which something opens, read with
+  // `wait`: the longest that its writer ever sets it ahead of now (see GetTimeTarget).
+  static DateTime timeTargetDailyGift(TimeSpan wait);
   static void SetTimeTargetDailyGift(DateTime value);
-  static DateTime TimeGetAdsChestNormal();
+  static DateTime TimeGetAdsChestNormal(TimeSpan wait);
   static void SetTimeGetAdsChestNormal(DateTime value);
-  static DateTime timeAdsReward();
+  static DateTime timeAdsReward(TimeSpan wait);
   static void SetTimeAdsReward(DateTime value);
-  static DateTime timePopRate();
+  static DateTime timePopRate(TimeSpan wait);
   static void SetTimePopRate(DateTime value);
-  static DateTime GetTimePopBoard(BoardID boardID);
+  static DateTime GetTimePopBoard(BoardID boardID, TimeSpan wait);
   static void SetTimePopBoard(BoardID boardID, DateTime value);
+  /// A saved time further ahead than `wait` was written by a clock that ran fast, and would keep its reward shut for
+  /// as long as the clock was out once it is put right. It is saved again as `wait` from now, the time it would hold
+  /// had the wait begun now. One within `wait` is left as it is.
+  static DateTime GetTimeTarget(std::string_view key, TimeSpan wait);
   static DateTime GetTimeSave(std::string_view key);
   static void SetTimeSave(std::string_view key, DateTime value);
 };

@@ -1,5 +1,6 @@
 #include "menu/shell/counters.h"
 
+#include "core/catalogue/game_settings.h"
 #include "core/events/event_dispatcher.h"
 #include "core/language/language_manager.h"
 #include "core/notices/game_notice.h"
@@ -33,7 +34,8 @@ Gold::Gold() : CurrencyCounter(GameDatas::Gold, EventID::GoldChanged) {}
 Gem::Gem() : CurrencyCounter(GameDatas::Gem, EventID::GemChanged) {}
 
 void Gem::OnUpdate() {
-  if (Input::IsKeyPressed(Key::upArrow)) GameDatas::SetGold(SaturatedSum(GameDatas::Gold(), kTestKeyGold));
+  if (!GameSettings::TestButton() || !Input::IsKeyPressed(Key::upArrow)) return;
+  GameDatas::SetGold(SaturatedSum(GameDatas::Gold(), kTestKeyGold));
 }
 
 AncientCoin::AncientCoin() : CurrencyCounter(GameDatas::AncientCoin, EventID::AncientCoinChanged) {}

@@ -27,7 +27,7 @@ class Gold : public CurrencyCounter {
   DESCRIBE(Gold, Component)
 };
 
-/// While it shows, the up arrow is a test key that gives gold.
+/// While it shows in test mode, the up arrow is a test key that gives gold.
 class Gem : public CurrencyCounter {
  public:
   Gem();

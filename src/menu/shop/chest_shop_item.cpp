@@ -63,7 +63,9 @@ std::string ChestShopItem::Validate() const {
   return sound ? "" : "ranks run from 1 to 6, and weights from 0";
 }
 
-bool NormalChestShopItem::IsFree() { return GameDatas::TimeGetAdsChestNormal() < Clock::Now(); }
+bool NormalChestShopItem::IsFree(int hoursGetAds) {
+  return GameDatas::TimeGetAdsChestNormal(TimeSpan::FromHours(hoursGetAds)) < Clock::Now();
+}
 
 void NormalChestShopItem::OnStart() {
   ChestShopItem::OnStart();
@@ -72,7 +74,7 @@ void NormalChestShopItem::OnStart() {
 
 void NormalChestShopItem::Setup() {
   ChestShopItem::Setup();
-  const bool isFree = IsFree();
+  const bool isFree = IsFree(timeGetAds);
   buttonOpenByAds->SetActive(isFree);
   buttonOpenByGem->SetActive(!isFree);
 }

@@ -47,12 +47,15 @@ class ChestShopItem : public Component {
 /// A chest that an advert also opens, once every few hours.
 class NormalChestShopItem : public ChestShopItem {
  public:
+  static constexpr int kHoursGetAds = 5;
+
   Ref<SceneObject> buttonOpenByGem;
   Ref<SceneObject> buttonOpenByAds;
-  /// Hours.
-  int timeGetAds = 5;
+  /// Hours. All free chests share one saved time, so they had best wait alike.
+  int timeGetAds = kHoursGetAds;
 
-  static bool IsFree();
+  /// Whether the wait that a chest of `hoursGetAds` began is over.
+  static bool IsFree(int hoursGetAds = kHoursGetAds);
 
   void Setup() override;
   void OpenWithAds();

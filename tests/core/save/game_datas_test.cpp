@@ -4,6 +4,7 @@
 #include "core/events/event_dispatcher.h"
 #include "core/save/quest_value.h"
 #include "core/save/save_prefs.h"
+#include "platform/clock.h"
 #include "platform/device.h"
 #include "support/engine_test.h"
 
@@ -62,6 +63,24 @@ TEST_F(SavedState, UnknownIdsReadAsTheDefault) {
   GameDatas::SetDroneSelected(DroneID::comingSoon);
   EXPECT_EQ(GameDatas::heroSelected(), HeroID::hero1);
   EXPECT_EQ(GameDatas::droneSelected(), DroneID::none);
+}
+
+TEST_F(SavedState, ATargetFurtherOffThanItsWaitIsSavedAgainAsOneWaitFromNow) {
+  const FakeClock clock;
+  const TimeSpan wait = TimeSpan::FromHours(5);
+  const DateTime now = Clock::Now();
+  const std::pair<DateTime, DateTime> cases[] = {
+      {{}, {}},
+      {now.AddDays(-400), now.AddDays(-400)},
+      {now + wait, now + wait},
+      {now + wait + TimeSpan::FromSeconds(1), now + wait},
+      {now.AddDays(365 * 76), now + wait},
+  };
+  for (const auto& [saved, read] : cases) {
+    GameDatas::SetTimeSave("Target", saved);
+    EXPECT_EQ(GameDatas::GetTimeTarget("Target", wait), read) << saved.ToIso();
+    EXPECT_EQ(GameDatas::GetTimeSave("Target"), read) << saved.ToIso();
+  }
 }
 
 }  // namespace

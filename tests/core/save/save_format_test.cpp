@@ -79,7 +79,7 @@ TEST_F(SaveFormat, DatesSurviveAndTheZeroDateIsAnEmptyEntry) {
   clock.Advance(TimeSpan::FromSeconds(0.25));
   GameDatas::SetTimePopRate(Clock::Now());
   EXPECT_EQ(store.GetString("TimePopRate"), R"("2024-03-06T13:00:00.25+01:00")");
-  EXPECT_EQ(GameDatas::timePopRate(), Clock::Now());
+  EXPECT_EQ(GameDatas::GetTimeSave("TimePopRate"), Clock::Now());
   GameDatas::SetTimePopRate({});
   EXPECT_EQ(store.GetString("TimePopRate", "missing"), "");
 }

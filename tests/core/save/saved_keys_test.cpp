@@ -23,6 +23,8 @@ constexpr HeroID kHero = HeroID::hero3;
 constexpr DroneID kDrone = DroneID::fronzy;
 constexpr EquipmentID kGun = EquipmentID::gun;
 constexpr const char* kItem = "1234567";
+// The dates below lie no further ahead than this.
+constexpr TimeSpan kWait = TimeSpan::FromHours(1);
 
 /// A key with its way in and out, and the event that a write posts.
 template <class Value>
@@ -147,18 +149,18 @@ TEST_F(SavedKeys, DatesNamesAndListsAsPlainText) {
   const FakeClock clock;
   const Row<DateTime> dates[] = {
       {"TimeTargetDailyGift",
-       D::timeTargetDailyGift,
+       [] { return D::timeTargetDailyGift(kWait); },
        D::SetTimeTargetDailyGift,
        {},
        EventID::TimeTargetDailyGiftChanged},
       {"TimeGetAdsChestNormal",
-       D::TimeGetAdsChestNormal,
+       [] { return D::TimeGetAdsChestNormal(kWait); },
        D::SetTimeGetAdsChestNormal,
        {},
        EventID::TimeGetAdsChestNormal},
-      {"TimeAdsReward", D::timeAdsReward, D::SetTimeAdsReward},
-      {"TimePopRate", D::timePopRate, D::SetTimePopRate},
-      {"TimePopBoardrate", bind_front(D::GetTimePopBoard, BoardID::rate),
+      {"TimeAdsReward", [] { return D::timeAdsReward(kWait); }, D::SetTimeAdsReward},
+      {"TimePopRate", [] { return D::timePopRate(kWait); }, D::SetTimePopRate},
+      {"TimePopBoardrate", [] { return D::GetTimePopBoard(BoardID::rate, kWait); },
        bind_front(D::SetTimePopBoard, BoardID::rate)},
   };
   for (const auto& row : dates) Check(row, Clock::Now(), row.key, R"("2024-03-06T12:00:00+00:00")");
