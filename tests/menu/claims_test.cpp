@@ -34,6 +34,7 @@ TEST_F(ClaimsTest, ADailyQuestPaysTwiceADayAndNoMore) {
     EXPECT_FALSE(Shows("ButtonQuests/Badge"));
     AdvanceToMidnight(-1);
     Restart();
+    EXPECT_TRUE(Shows("ButtonQuests/Badge")) << "the first visit after midnight";
   }
 }
 

@@ -1,5 +1,6 @@
 #include "core/catalogue/quest_data.h"
 
+#include "core/events/event_dispatcher.h"
 #include "core/save/game_datas.h"
 #include "core/save/quest_value.h"
 #include "core/util/enum_names.h"
@@ -42,6 +43,8 @@ void QuestData::CheckQuest() const {
   SetClaimed(false);
   SetClaimedByAds(false);
   OnResetQuest();
+  // The badges and rows already on screen read the old marks; nothing else tells them the day has turned.
+  EventDispatcher::PostEvent(EventID::QuestItemChanged);
 }
 
 std::string QuestData::Validate() const { return max < 1 ? "max must be at least 1" : ""; }

@@ -33,7 +33,7 @@ class QuestData : public Record {
   DateTime dateTimeTarget() const;
   void SetDateTimeTarget(DateTime value) const;
 
-  /// Starts a daily quest again if its time has passed.
+  /// Starts a daily quest again if its time has passed, and then tells the quest views.
   void CheckQuest() const;
 
   std::string Validate() const override;
