@@ -60,6 +60,7 @@ TEST_F(RunBoardsTest, ANewPlayerRevivesFreeOrForAnAdvertOrGivesUp) {
     GameDatas::SetCountReborn(1);
     StartRun();
     Fall();
+    EXPECT_EQ(TextOf("BoardReborn/Count"), "Revive 1/1") << "a run has one revival, whatever the save's free ones";
     Tap("BoardReborn/" + way);
     if (way == "Advert") Tap("advert_card/Close");
     Step(3);
