@@ -103,7 +103,8 @@ TEST_F(TalentBoardTest, ARerollCostsGemsAndAnAdvertTakesEveryCard) {
   LevelUp();
   Tap("RerollGems");
   Tap("RerollGems");
-  Tap("ConfirmPopup/Cancel");
+  EXPECT_FALSE(Find("ConfirmPopup")) << "a run has no shop to offer";
+  Tap("NoticePopup/Ok");
   EXPECT_EQ(GameDatas::Gem(), 50);
   Tap("TakeAll");
   EXPECT_EQ(LevelsHeld(), 0);
