@@ -94,6 +94,20 @@ TEST_F(RunBoardsTest, NextLeadsOneStageOnOrHome) {
   }
 }
 
+TEST_F(RunBoardsTest, NextKeepsTheDifficultyOnlyWhereTheNextStageHasOpenedIt) {
+  for (const auto& [starsOfNext, leadsTo] :
+       {std::pair{0, GameLevel::normal}, {1, GameLevel::hard}, {3, GameLevel::hard}}) {
+    SCOPED_TRACE(starsOfNext);
+    GameDatas::SetStarStage(2, starsOfNext);
+    StartRun({.stageSelected = 1, .gameLevel = GameLevel::hard});
+    End(true);
+    Tap("BoardVictory/Next");
+    WaitForSwitch();
+    EXPECT_EQ(GameSetup::Current().stageSelected, 2);
+    EXPECT_EQ(GameSetup::Current().gameLevel, leadsTo);
+  }
+}
+
 TEST_F(RunBoardsTest, AnAdvertGrantsTheRewardsAgainAndOnlyThenReadsAsClaimed) {
   StartRun();
   const int before = GameDatas::Gold();
