@@ -98,6 +98,21 @@ TEST_F(ShellTest, VolumesAndTheLanguageAreKept) {
   EXPECT_EQ(Screen::ResolutionScale(), 1);
 }
 
+TEST_F(ShellTest, TheGraphicsChoiceShowsAsItStandsInEveryLaterMenu) {
+  Open();
+  Tap("ButtonSettings");
+  Tap("low");
+  Tap("Language");
+  Tap("English");
+  WaitUntil("the reloaded menu", [] { return !Shows("BoardLanguage"); });
+  Step();
+  Board_UIs::Instance->CloseBoard();
+  Tap("ButtonSettings");
+  EXPECT_TRUE(Shows("low/Lit"));
+  Tap("high");
+  EXPECT_EQ(Screen::ResolutionScale(), 1);
+}
+
 TEST_F(ShellTest, APoorMarkLeadsToFeedbackAndAGoodOneToTheStore) {
   Settings::Current().storeUrl = "https://store.example";
   Settings::Current().feedbackRecipients = {"team@example.org"};

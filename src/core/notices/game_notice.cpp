@@ -9,7 +9,16 @@
 namespace tf {
 namespace {
 
-IShopBoard* OpenShop() { return Board_UIs::Instance ? Board_UIs::Instance->Open<IShopBoard>("BoardShop") : nullptr; }
+constexpr const char* kShop = "BoardShop";
+
+IShopBoard* OpenShop() { return Board_UIs::Instance ? Board_UIs::Instance->Open<IShopBoard>(kShop) : nullptr; }
+
+// In a run there is no shop, and a button that would lead to one does nothing: the words alone are said there.
+void PushShopPrompt(const std::string& text, void (*openShop)()) {
+  if (Board_UIs::Instance && Board_UIs::Instance->GetBoard(kShop))
+    return GameNotice::PushConfirm(text, {kNoOwner, openShop});
+  GameNotice::PushNotice(text);
+}
 
 }  // namespace
 
@@ -30,11 +39,11 @@ void GameNotice::PushConfirmWatchAds(Callback<> callback) {
 }
 
 void GameNotice::PushNoticeNotEnoughGold() {
-  PushConfirm(Format(LanguageManager::GetText("notice_notEnoughGold"), TextIcon::gold), {kNoOwner, OpenGoldShop});
+  PushShopPrompt(Format(LanguageManager::GetText("notice_notEnoughGold"), TextIcon::gold), OpenGoldShop);
 }
 
 void GameNotice::PushNoticeNotEnoughGem() {
-  PushConfirm(Format(LanguageManager::GetText("notice_notEnoughGem"), TextIcon::gem), {kNoOwner, OpenGemShop});
+  PushShopPrompt(Format(LanguageManager::GetText("notice_notEnoughGem"), TextIcon::gem), OpenGemShop);
 }
 
 void GameNotice::PushNoticeNotEnoughAncientCoin() {

@@ -15,7 +15,7 @@ void PushConfirm(const std::string& text, Callback<> callback, Callback<> cancel
 void PushNoticeCommingSoon();
 void PushConfirmWatchAds(Callback<> callback);
 
-/// These two offer the shop, where the scene has one.
+/// These two offer the shop where the scene has one, and are a plain notice elsewhere.
 void PushNoticeNotEnoughGold();
 void PushNoticeNotEnoughGem();
 void PushNoticeNotEnoughAncientCoin();

@@ -113,6 +113,10 @@ int GameDatas::GetStarStage(int stage) {
 
 void GameDatas::SetStarStage(int stage, int value) { SavePrefs::SetInt(SaveKey("StarStage{0}", stage), value); }
 
+GameLevel GameDatas::HardestOpenLevel(int stage) {
+  return static_cast<GameLevel>(std::clamp(GetStarStage(stage), 0, static_cast<int>(GameLevel::veryhard)));
+}
+
 int GameDatas::maxMap() { return static_cast<int>(ResourcesData::GetMapDatabases().size()); }
 
 int GameDatas::stars() {

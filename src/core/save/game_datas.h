@@ -68,6 +68,8 @@ class GameDatas {
   static void SetStageCurrent(int value);
   static int GetStarStage(int stage);
   static void SetStarStage(int stage, int value);
+  /// A stage's difficulties open one by one: those won there, and the next.
+  static GameLevel HardestOpenLevel(int stage);
   static int maxMap();
   static int stars();
   static int GetZoneOfStage(int stage) { return (stage - 1) / kStagesPerZone + 1; }

@@ -40,6 +40,13 @@ void GraphicManager::Listen() {
   EventDispatcher::AddEvent(EventID::GraphicChanged, this, &GraphicManager::OnGraphicChanged);
 }
 
+int GraphicManager::Quality() { return Instance && Instance->chosen ? *Instance->chosen : GameDatas::Graphic(); }
+
+void GraphicManager::Choose(int quality) {
+  if (Instance) Instance->chosen = quality;
+  Screen::SetQualityLevel(quality - 1);
+}
+
 void GraphicManager::OnGraphicChanged(int quality) { Screen::SetResolutionScale(ResolutionScaleOf(quality)); }
 
 }  // namespace tf

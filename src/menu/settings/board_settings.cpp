@@ -1,8 +1,7 @@
 #include "menu/settings/board_settings.h"
 
-#include "core/save/game_datas.h"
+#include "core/scenes/graphic_manager.h"
 #include "engine/content/register.h"
-#include "engine/render/screen.h"
 #include "engine/ui/format.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
@@ -14,13 +13,13 @@ REGISTER(BoardSettings, MusicSliderValue, SoundSliderValue);
 void BoardSettings::OnStart() {
   int graphic = 0;
   for (Toggle* toggle : {graphicLow, graphicMedium, graphicHigh}) {
-    toggle->SetIsOn(++graphic == GameDatas::Graphic());
+    toggle->SetIsOn(++graphic == GraphicManager::Quality());
     toggle->onValueChanged.Add(this, [graphic](bool isOn) { OnGraphicChanged(isOn, graphic); });
   }
 }
 
 void BoardSettings::OnGraphicChanged(bool isOn, int graphic) {
-  if (isOn) Screen::SetQualityLevel(graphic - 1);
+  if (isOn) GraphicManager::Choose(graphic);
 }
 
 void VolumeSliderValue::OnStart() {

@@ -24,7 +24,7 @@ namespace tf {
 namespace {
 
 constexpr std::array kPrices{100, 250, 500, 1000};
-constexpr int kMaxReborn = 2;
+constexpr int kFreeRevivals = 2;
 constexpr float kImmunitySeconds = 5;
 
 }  // namespace
@@ -67,10 +67,11 @@ void BoardReborn::SelectHero(HeroRebornItem& entry) {
 int BoardReborn::price() { return kPrices[std::min(countReborns[item->database->heroID], Count(kPrices) - 1)]; }
 
 void BoardReborn::SetupUI() {
-  buttonFree->SetActive(GameDatas::CountReborn() < kMaxReborn);
+  buttonFree->SetActive(GameDatas::CountReborn() < kFreeRevivals);
   buttonWatchAds->SetActive(true);
-  countRebornText->text =
-      Format("{2} {0}/{1}", GamePlay_Data::CountReborn() + 1, kMaxReborn, LanguageManager::GetText("reborn"));
+  // Counts the revivals that this run allows; the free ones are a matter of the whole save.
+  countRebornText->text = Format("{2} {0}/{1}", GamePlay_Data::CountReborn() + 1, GamePlay_Data::kRevivalsPerRun,
+                                 LanguageManager::GetText("reborn"));
   priceText->text = Format("{0} {1}", TextIcon::gem, price());
   ren->SetPrefabs(item->database->preview);
 }

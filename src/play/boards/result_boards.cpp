@@ -87,6 +87,9 @@ void BoardVictory::Next() {
     if (!fight) return Home();
     setup.levelBossFightboss = fight->levelBoss();
   }
+  // The stage's own difficulty board would not let a locked level be played either.
+  if (setup.gameMode == GameMode::normal)
+    setup.gameLevel = std::min(setup.gameLevel, GameDatas::HardestOpenLevel(next));
   setup.stageSelected = next;
   LoadingManager::Reload();
 }

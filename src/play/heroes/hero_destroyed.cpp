@@ -40,7 +40,7 @@ void Hero_Destroyed::OnKnockedDown() {
   if (GameSetup::Current().gameMode == GameMode::tryHero) {
     RunningGame()->EndGame(false);
   } else if (canReborn) {
-    CallAfter(kMourningTime, GamePlay_Data::CountReborn() <= 0 ? CallReborn : CallEndGame);
+    CallAfter(kMourningTime, GamePlay_Data::CountReborn() < GamePlay_Data::kRevivalsPerRun ? CallReborn : CallEndGame);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "core/catalogue/game_setup.h"
 #include "core/language/language_manager.h"
 #include "core/notices/game_layout.h"
+#include "core/save/game_datas.h"
 #include "engine/content/register.h"
 #include "engine/ui/format.h"
 
@@ -18,7 +19,9 @@ void ActiveSkill::Select() {
 }
 
 void ActiveSkill::OnStart() {
-  active = StageOpen < GameSetup::Current().stageSelected;
+  // The other modes play no stage of the campaign, so the stages that the player has passed open the skills there.
+  const GameSetup& setup = GameSetup::Current();
+  active = StageOpen < (setup.gameMode == GameMode::normal ? setup.stageSelected : GameDatas::StageCurrent());
   GrayIcon->SetActive(!active);
   lockIcon->SetActive(!active);
   loader->Object().SetActive(active);

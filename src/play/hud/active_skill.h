@@ -8,7 +8,7 @@ namespace tf {
 /// The button of a skill that later stages unlock. It holds one charge.
 class ActiveSkill : public SkillButton {
  public:
-  /// It works in the stages above this one.
+  /// It works in the stages above this one, and in the other modes once this stage has been passed.
   int StageOpen = 0;
   tf::SkillActiveType SkillActiveType = tf::SkillActiveType::AirBomb;
   float timeLoad = 0;

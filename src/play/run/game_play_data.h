@@ -49,6 +49,8 @@ class GamePlay_Data : public Component {
   static void SetGold(int value);
   static int CountEnemiesKilled() { return Instance ? Instance->countEnemies.value() : 0; }
   static void SetCountEnemiesKilled(int value);
+  /// A second fall in the same run ends it.
+  static constexpr int kRevivalsPerRun = 1;
   static int CountReborn() { return Instance->countReborn; }
   static void SetCountReborn(int value) { Instance->countReborn = value; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/template.h"
+#include "engine/math/rect.h"
 #include "engine/scene/component.h"
 
 namespace tf {
@@ -39,14 +40,17 @@ class WarningManager : public Component {
 
   Ref<SceneObject> parent;
   Template warningSource;
+  /// Markers keep clear of its active children, the skill buttons, which a player must still see and reach.
+  Ref<SceneObject> keepClear;
 
   /// A pooled marker as near that point of the interface's view as it can be seen. The caller turns it off.
   SceneObject* CallWaring(Vec2 pos) const;
 
  private:
   void OnWake() override { Instance = this; }
+  Rect KeptClear() const;
 
-  DESCRIBE(WarningManager, Component, parent, warningSource)
+  DESCRIBE(WarningManager, Component, parent, warningSource, keepClear)
 };
 
 }  // namespace tf

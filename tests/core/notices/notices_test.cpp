@@ -43,8 +43,9 @@ TEST_F(NoticesTest, SpendingTakesThePriceOrSaysWhatIsMissing) {
     void (*setBalance)(int);
     const char* popup;
   } currencies[] = {
-      {GamePurchaser::UseGold, GameDatas::Gold, GameDatas::SetGold, "ConfirmPopup"},
-      {GamePurchaser::UseGem, GameDatas::Gem, GameDatas::SetGem, "ConfirmPopup"},
+      // This scene has no shop, so the prompts offer none.
+      {GamePurchaser::UseGold, GameDatas::Gold, GameDatas::SetGold, "NoticePopup"},
+      {GamePurchaser::UseGem, GameDatas::Gem, GameDatas::SetGem, "NoticePopup"},
       {GamePurchaser::UseAncientCoin, GameDatas::AncientCoin, GameDatas::SetAncientCoin, "NoticePopup"},
   };
   for (const auto& currency : currencies) {
@@ -57,10 +58,7 @@ TEST_F(NoticesTest, SpendingTakesThePriceOrSaysWhatIsMissing) {
     EXPECT_EQ(currency.balance(), 49);
     currency.use(49, count);
     EXPECT_EQ(runs, 2);
-
-    // This scene has no shop to go to.
-    const LogCapture log;
-    Confirm().OnOk();
+    World::Find<PopupNotice>()->Object().SetActive(false);
   }
 }
 

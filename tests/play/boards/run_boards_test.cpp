@@ -60,6 +60,7 @@ TEST_F(RunBoardsTest, ANewPlayerRevivesFreeOrForAnAdvertOrGivesUp) {
     GameDatas::SetCountReborn(1);
     StartRun();
     Fall();
+    EXPECT_EQ(TextOf("BoardReborn/Count"), "Revive 1/1") << "a run has one revival, whatever the save's free ones";
     Tap("BoardReborn/" + way);
     if (way == "Advert") Tap("advert_card/Close");
     Step(3);
@@ -90,6 +91,20 @@ TEST_F(RunBoardsTest, NextLeadsOneStageOnOrHome) {
     WaitForSwitch();
     EXPECT_EQ(Scenes::Current() == kPlayScene ? GameSetup::Current().stageSelected : 0, test.leadsTo);
     EXPECT_EQ(GameSetup::Current().levelBossFightboss, test.leadsTo == 2 ? 7 : 1);
+  }
+}
+
+TEST_F(RunBoardsTest, NextKeepsTheDifficultyOnlyWhereTheNextStageHasOpenedIt) {
+  for (const auto& [starsOfNext, leadsTo] :
+       {std::pair{0, GameLevel::normal}, {1, GameLevel::hard}, {3, GameLevel::hard}}) {
+    SCOPED_TRACE(starsOfNext);
+    GameDatas::SetStarStage(2, starsOfNext);
+    StartRun({.stageSelected = 1, .gameLevel = GameLevel::hard});
+    End(true);
+    Tap("BoardVictory/Next");
+    WaitForSwitch();
+    EXPECT_EQ(GameSetup::Current().stageSelected, 2);
+    EXPECT_EQ(GameSetup::Current().gameLevel, leadsTo);
   }
 }
 

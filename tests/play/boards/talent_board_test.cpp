@@ -1,10 +1,12 @@
 #include "core/boards/board_uis.h"
 #include "core/catalogue/resources_data.h"
 #include "core/save/game_datas.h"
+#include "engine/ui/element.h"
 #include "engine/ui/text.h"
 #include "play/boards/board_select_talent.h"
 #include "play/boards/board_talent_spin.h"
 #include "play/boards/talent_draw.h"
+#include "play/boards/talent_views.h"
 #include "play/combat/base_shield.h"
 #include "play/heroes/hero_immune.h"
 #include "play/items/talent_spin_box.h"
@@ -103,7 +105,8 @@ TEST_F(TalentBoardTest, ARerollCostsGemsAndAnAdvertTakesEveryCard) {
   LevelUp();
   Tap("RerollGems");
   Tap("RerollGems");
-  Tap("ConfirmPopup/Cancel");
+  EXPECT_FALSE(Find("ConfirmPopup")) << "a run has no shop to offer";
+  Tap("NoticePopup/Ok");
   EXPECT_EQ(GameDatas::Gem(), 50);
   Tap("TakeAll");
   EXPECT_EQ(LevelsHeld(), 0);
@@ -163,6 +166,20 @@ TEST_F(TalentBoardTest, SkippingTheWheelKeepsItsWinsAndListsNoneBeyondTheTopLeve
     EXPECT_EQ(Find("Prizes")->ChildCount(), LevelsHeld() - before);
     PressKey(Key::escape);
   }
+}
+
+TEST_F(TalentBoardTest, APrizesStarsPopInClearOfItsFrame) {
+  StartRun();
+  Hold(TalentID::magnet, 2);
+  HitTalentBox();
+  Tap("BoardTalentSpin/Skip");
+  WaitFor("BoardTalentDetail");
+  Step();
+  const TalentSummaryElement& tile = *World::Find<TalentSummaryElement>();
+  const Rect frame = Element::WorldBoxOf(*tile.Object().Find("Slot"));
+  const Rect stars = Element::WorldBoxOf(tile.star->Object());
+  // A star that shows grows in from 1.3 times its size.
+  EXPECT_GE(frame.min.y - stars.max.y, 0.15F * stars.Size().y);
 }
 
 }  // namespace

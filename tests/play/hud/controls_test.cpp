@@ -90,6 +90,19 @@ TEST_F(Controls, AStageSkillIsLockedUntilItsStageIsPassed) {
   EXPECT_EQ(open.Quantity(), 0);
 }
 
+TEST_F(Controls, OutsideTheStagesAStageSkillOpensWithTheStagesThatThePlayerHasPassed) {
+  GameDatas::SetStageCurrent(3);
+  StartRun({.gameMode = GameMode::endless});
+  for (const char* button : {"AirBomb", "Ice"}) {
+    const ActiveSkill& open = *Find(button)->Get<ActiveSkill>();
+    EXPECT_EQ(open.Quantity(), 1) << button;
+    Tap(button);
+    EXPECT_EQ(open.Quantity(), 0) << button;
+  }
+  Tap("Hehe");
+  WaitUntil("the toast", [] { return ShowsText("stage 5"); });
+}
+
 TEST_F(Controls, TheSkillButtonsChangeSidesAtOnce) {
   StartRun();
   const float right = Find("HeroSkill")->Position().x;

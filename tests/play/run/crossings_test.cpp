@@ -1,8 +1,10 @@
 #include "core/catalogue/data_spawn_enemies.h"
 #include "core/catalogue/resources_data.h"
+#include "core/save/game_datas.h"
 #include "core/scenes/camera_manager.h"
 #include "core/scenes/loading_manager.h"
 #include "engine/render/camera.h"
+#include "engine/ui/element.h"
 #include "play/companions/active_skill_objects.h"
 #include "play/dummy.h"
 #include "play/enemies/enemy_motor.h"
@@ -56,6 +58,26 @@ TEST_F(CrossingTest, ASideGroupComesOnceThreeSecondsAfterItsWarning) {
 
   WaitUntil("it to cross", [&] { return group.front()->Position().y < View().Position().y; });
   WaitUntil("it to leave", [] { return CountOf<Enemy_Motor_Direction>() == 0; }, 3 * kPatience);
+}
+
+TEST_F(CrossingTest, AWarningKeepsToItsSideButClearOfTheSkillButtons) {
+  StartWithoutWaves({.stageSelected = 6});
+  for (const float side : {1.0F, -1.0F}) {
+    GameDatas::SetUiGamePlayAnchorLeft(side < 0);
+    Step();
+    std::vector<Rect> buttons;
+    for (const SceneObject* button : Find("Skills")->Children()) {
+      if (button->IsActive() && button->Get<Element>()) buttons.push_back(Element::WorldBoxOf(*button));
+    }
+    for (const Rect& button : buttons) {
+      SceneObject& marker = *WarningManager::Instance->CallWaring({side * 100, button.Centre().y});
+      StepSeconds(0.7F);
+      const Rect sign = Element::WorldBoxOf(*marker.Find("Sign"));
+      EXPECT_GT(side > 0 ? sign.min.x : -sign.max.x, 0) << "on its own side";
+      for (const Rect& other : buttons) EXPECT_FALSE(sign.Overlaps(other)) << side << " at " << button.Centre().y;
+      marker.SetActive(false);
+    }
+  }
 }
 
 TEST_F(CrossingTest, EverySideGroupStartsOutOfSightAndCrossesTheView) {

@@ -40,7 +40,7 @@ SCENARIO("boards/talents") {
   ShootAfter(game, 0.9F);
   game.Tap("RerollGems");
   ShootAfter(game, 0.5F, "no-gems");
-  game.Tap("ConfirmPopup/Cancel");
+  game.Tap("NoticePopup/Ok");
   game.Tap("Card2/Select");
   ShootAfter(game, 0.2F, "chosen");
 }

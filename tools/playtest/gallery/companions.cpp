@@ -1,6 +1,7 @@
 #include "core/catalogue/data_spawn_enemies.h"
 #include "core/catalogue/resources_data.h"
 #include "core/save/game_datas.h"
+#include "engine/ui/element.h"
 #include "play/companions/vehicles/vehicle_charge.h"
 #include "play/enemies/enemy_motor.h"
 #include "play/enemies/spawning.h"
@@ -104,6 +105,14 @@ void ShowSideGroup(Photographer& game, int stage, bool withWarning) {
                                    [](auto* member) { return Length(member->Position()) < 2.5F; });
       },
       2 * Driver::kPatience);
+  game.Shoot();
+}
+
+// A group from the right, at the height of the skill buttons.
+SCENARIO("side_groups/warning-beside-skills") {
+  StartUnharmed(game);
+  WarningManager::Instance->CallWaring({100, Element::WorldBoxOf(*game.Find("DroneHint")).Centre().y});
+  game.StepSeconds(0.7F);
   game.Shoot();
 }
 
