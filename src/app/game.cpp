@@ -21,6 +21,8 @@ Result<std::unique_ptr<Game>> Game::Open(const std::filesystem::path& dataDir, u
     return Failure{
         fmt::format("the game's files are incomplete: {} is missing from {}", needed, Files::AssetDir().string())};
   }
+  // An empty name would put the save wherever the game was started from.
+  if (dataDir.empty()) return Failure{"there is no folder to keep the save in: name one with --data-dir"};
   auto store = Store::Open(dataDir);
   if (!store) return store.failure();
   Files::SetDataDir(dataDir);
