@@ -1,6 +1,8 @@
 #include "app/game.h"
 
 #include "app/start_up.h"
+#include "engine/content/check.h"
+#include "engine/content/scene_file.h"
 #include "engine/math/random.h"
 #include "engine/scenes.h"
 #include "engine/settings.h"
@@ -11,6 +13,7 @@ namespace tf {
 namespace {
 
 constexpr const char* kStartScene = "Start";
+const NeededContent kNeeded(SceneFile::PathOf(kStartScene));
 
 }  // namespace
 
