@@ -32,6 +32,9 @@ refused "rm content/scenes/GamePlay.yaml" "content/scenes/GamePlay.yaml: missing
 hero=content/heroes/base.yaml
 mass=$(grep -n -m1 'mass: [0-9]' "$installed/share/treadfall/$hero" | cut -d: -f1)
 refused "sed -i '${mass}s/mass: [0-9.]*/mass: heavy/' $hero" "$hero:$mass: mass: expected a number, found \"heavy\""
+settings=content/settings.yaml
+refused "echo 'timePort: soon' >>$settings" \
+  "$settings:$(($(wc -l <"$installed/share/treadfall/$settings") + 1)): timePort: expected a whole number, found \"soon\""
 mapfile -t pages < <(cd "$installed/share/treadfall" && ls atlas/*.page)
 refused "truncate -s 1000 ${pages[0]} && rm ${pages[1]}" \
   "${pages[0]}: cut short at 1000 of $(stat -c %s "$installed/share/treadfall/${pages[0]}") bytes" \

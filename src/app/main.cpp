@@ -43,7 +43,9 @@ void Play(Game& game, Window& window, SoundOutput& sound) {
 }
 
 /// A damaged file would show only when it is first used, in the middle of play, or end the game there.
+/// It runs before the game opens, which reads some of the content, so that every fault is seen here.
 std::optional<Failure> FindDamage() {
+  const Store nothingIsSaved;
   const std::vector<std::string> faults = CheckShippedFiles(Unused::skip).faults;
   if (faults.empty()) return std::nullopt;
   return Failure{fmt::format("the game's files in {} are damaged; install it again.\n{}", Files::AssetDir().string(),
@@ -53,9 +55,9 @@ std::optional<Failure> FindDamage() {
 std::optional<Failure> Launch(const std::filesystem::path& dataDir, Window::Mode mode) {
   // It outlives the game's sounds, yet opens last: a refusal then stands alone on stderr.
   std::optional<SoundOutput> sound;
+  if (auto damage = FindDamage()) return damage;
   auto game = Game::Open(dataDir, std::random_device()());
   if (!game) return game.failure();
-  if (auto damage = FindDamage()) return damage;
   auto window = Window::Open(mode);
   if (!window) return window.failure();
   Play(**game, **window, sound.emplace());
