@@ -1,6 +1,8 @@
 #include "app/game.h"
 
 #include "app/start_up.h"
+#include "engine/content/check.h"
+#include "engine/content/scene_file.h"
 #include "engine/math/random.h"
 #include "engine/scenes.h"
 #include "engine/settings.h"
@@ -11,6 +13,7 @@ namespace tf {
 namespace {
 
 constexpr const char* kStartScene = "Start";
+const NeededContent kNeeded(SceneFile::PathOf(kStartScene));
 
 }  // namespace
 
@@ -21,6 +24,8 @@ Result<std::unique_ptr<Game>> Game::Open(const std::filesystem::path& dataDir, u
     return Failure{
         fmt::format("the game's files are incomplete: {} is missing from {}", needed, Files::AssetDir().string())};
   }
+  // An empty name would put the save wherever the game was started from.
+  if (dataDir.empty()) return Failure{"there is no folder to keep the save in: name one with --data-dir"};
   auto store = Store::Open(dataDir);
   if (!store) return store.failure();
   Files::SetDataDir(dataDir);

@@ -5,6 +5,7 @@
 #include "app/frame_pacer.h"
 #include "app/game.h"
 #include "engine/render/screen.h"
+#include "engine/shipped_files.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/sound_output.h"
@@ -41,9 +42,20 @@ void Play(Game& game, Window& window, SoundOutput& sound) {
   }
 }
 
+/// A damaged file would show only when it is first used, in the middle of play, or end the game there.
+/// It runs before the game opens, which reads some of the content, so that every fault is seen here.
+std::optional<Failure> FindDamage() {
+  const Store nothingIsSaved;
+  const std::vector<std::string> faults = CheckShippedFiles(Unused::skip).faults;
+  if (faults.empty()) return std::nullopt;
+  return Failure{fmt::format("the game's files in {} are damaged; install it again.\n{}", Files::AssetDir().string(),
+                             fmt::join(faults, "\n"))};
+}
+
 std::optional<Failure> Launch(const std::filesystem::path& dataDir, Window::Mode mode) {
   // It outlives the game's sounds, yet opens last: a refusal then stands alone on stderr.
   std::optional<SoundOutput> sound;
+  if (auto damage = FindDamage()) return damage;
   auto game = Game::Open(dataDir, std::random_device()());
   if (!game) return game.failure();
   auto window = Window::Open(mode);

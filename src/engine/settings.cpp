@@ -1,14 +1,21 @@
 #include "engine/settings.h"
 
+#include "engine/content/check.h"
 #include "engine/content/register.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
 namespace tf {
+namespace {
+
+constexpr std::string_view kDefaultsPath = "settings";
+const NeededContent kNeeded(kDefaultsPath);
+
+}  // namespace
 
 REGISTER(Settings);
 
-Settings& Settings::Current() { return *RecordRef(LoadRecord<Settings>("settings")); }
+Settings& Settings::Current() { return *RecordRef(LoadRecord<Settings>(kDefaultsPath)); }
 
 std::optional<Failure> Settings::Override(const std::filesystem::path& file) {
   const auto text = Files::Read(file);

@@ -1,9 +1,11 @@
 #include "platform/bitmap.h"
 
+#include <fmt/format.h>
 #include <png.h>
 #include <zstd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <istream>
 #include <ostream>
 
@@ -71,6 +73,25 @@ std::optional<Bitmap> Bitmap::Unpack(std::istream& in) {
   if (!in.read(packed.data(), header.bytes)) return std::nullopt;
   if (ZSTD_decompress(bitmap.pixels.data(), size, packed.data(), packed.size()) != size) return std::nullopt;
   return bitmap;
+}
+
+std::optional<std::string> Bitmap::FaultInPacked(std::string_view bytes, int width, int height) {
+  PackedHeader header;
+  if (bytes.size() < sizeof header) return fmt::format("cut short at {} bytes", bytes.size());
+  std::memcpy(&header, bytes.data(), sizeof header);
+  if (header.width != width || header.height != height) {
+    return fmt::format("{} by {} pixels, not {} by {}", header.width, header.height, width, height);
+  }
+  const std::size_t whole = sizeof header + header.bytes;
+  if (bytes.size() < whole) return fmt::format("cut short at {} of {} bytes", bytes.size(), whole);
+  const std::string_view packed = bytes.substr(sizeof header, header.bytes);
+  // Both are read from the frame's headers; neither unpacks it.
+  const auto size = static_cast<unsigned long long>(width) * height * sizeof(Pixel);
+  if (ZSTD_getFrameContentSize(packed.data(), packed.size()) != size ||
+      ZSTD_findFrameCompressedSize(packed.data(), packed.size()) != packed.size()) {
+    return "damaged";
+  }
+  return std::nullopt;
 }
 
 void Bitmap::Pack(std::ostream& out) const {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct Bitmap {
   /// The form that the atlas is kept in: it unpacks ten times faster than a PNG.
   static std::optional<Bitmap> Unpack(std::istream& in);
   void Pack(std::ostream& out) const;
+  /// What would keep a packed bitmap from unpacking at that size, found without unpacking it; nothing when it is whole.
+  static std::optional<std::string> FaultInPacked(std::string_view bytes, int width, int height);
 
   Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
   const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

@@ -1,5 +1,8 @@
 #include "platform/files.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -20,6 +23,20 @@ fs::path FindAssetDir() {
   return fs::exists(inBuildTree, error) ? inBuildTree : programDir.parent_path() / "share/treadfall";
 }
 
+/// A home that is not absolute would put the save wherever the game was started from.
+fs::path HomeDir() {
+  const char* home = std::getenv("HOME");
+  if (home && fs::path(home).is_absolute()) return home;
+  constexpr long kEnoughForAnEntry = 16384;
+  const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(suggested > 0 ? suggested : kEnoughForAnEntry);
+  passwd entry{};
+  passwd* found = nullptr;
+  getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found);
+  if (found && fs::path(found->pw_dir).is_absolute()) return found->pw_dir;
+  return {};
+}
+
 }  // namespace
 
 const fs::path& Files::AssetDir() {
@@ -34,8 +51,8 @@ void Files::SetDataDir(fs::path folder) { dataDir = std::move(folder); }
 fs::path Files::DefaultDataDir() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "treadfall";
-  const char* home = std::getenv("HOME");
-  return fs::path(home ? home : ".") / ".local/share/treadfall";
+  const fs::path home = HomeDir();
+  return home.empty() ? fs::path() : home / ".local/share/treadfall";
 }
 
 std::vector<fs::path> Files::List(const fs::path& folder, std::string_view extension) {

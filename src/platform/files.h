@@ -16,7 +16,7 @@ class Files {
   /// The player's folder: the save, the settings override, caches.
   static const std::filesystem::path& DataDir();
   static void SetDataDir(std::filesystem::path folder);
-  /// $XDG_DATA_HOME/treadfall.
+  /// $XDG_DATA_HOME/treadfall, by default under the home folder. Empty when the player has no home folder.
   static std::filesystem::path DefaultDataDir();
 
   /// The files of a folder that have that extension (".ogg"), in the order of their names.

@@ -45,6 +45,14 @@ struct Font::Faces {
 
 Font::Font(const std::filesystem::path& file) : faces(new Faces{Open(file), Open(file)}) {}
 
+std::optional<std::string> Font::FaultIn(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return "missing";
+  const Face face(TTF_Init() == 0 ? TTF_OpenFont(file.c_str(), kMeasuringSize) : nullptr, &TTF_CloseFont);
+  if (!face) return fmt::format("not a font that can be read: {}", TTF_GetError());
+  return std::nullopt;
+}
+
 Font::~Font() = default;
 
 bool Font::Has(char32_t letter) { return TTF_GlyphIsProvided32(faces->measuring.get(), letter) != 0; }

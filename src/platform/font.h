@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace tf {
@@ -23,6 +25,8 @@ class Font {
  public:
   /// Ends the program when the file is not a font.
   explicit Font(const std::filesystem::path& file);
+  /// Why the file cannot be opened as a font; nothing when it can.
+  static std::optional<std::string> FaultIn(const std::filesystem::path& file);
   ~Font();
 
   bool Has(char32_t letter);

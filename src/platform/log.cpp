@@ -28,6 +28,7 @@ void Log::SetThreshold(Level level) { threshold = level; }
 void Log::Write(Level level, fmt::string_view format, fmt::format_args args) {
   if (capture) {
     capture->lines.push_back(fmt::vformat(format, args));
+    if (level == Level::error) capture->errors.push_back(capture->lines.back());
     return;
   }
   if (level == Level::error) ++errorCount;

@@ -51,6 +51,8 @@ class LogCapture {
   bool Contains(std::string_view text) const;
 
   std::vector<std::string> lines;
+  /// The errors among them.
+  std::vector<std::string> errors;
 
  private:
   LogCapture* outer;

@@ -152,11 +152,14 @@ void BackUp(sqlite3* database, const fs::path& backup) {
   if (!copied || error) Log::Warning("cannot back the save up to {}", backup.string());
 }
 
+/// The lock is held on the folder itself: a lock file could be deleted while a game runs, and the next game would
+/// lock a new one.
 Result<Descriptor> Lock(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
-  Descriptor lock(open((folder / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR));
-  if (!lock) return CannotWrite(folder);
+  if (error) return Failure{fmt::format("cannot make the folder {}: {}", folder.string(), error.message())};
+  Descriptor lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (!lock) return Failure{fmt::format("cannot open the folder {}: {}", folder.string(), std::strerror(errno))};
   if (flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
     return Failure{fmt::format("another game is already running on {}", folder.string())};
   }

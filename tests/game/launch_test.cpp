@@ -31,6 +31,12 @@ TEST(Launch, BadSettingsAreRefusedWithFileAndLine) {
   }
 }
 
+TEST(Launch, ADataFolderWithNoNameIsRefused) {
+  const auto game = Game::Open("", 1);
+  ASSERT_FALSE(game);
+  EXPECT_THAT(game.failure().message, testing::HasSubstr("name one with --data-dir"));
+}
+
 TEST(FramePacer, RunsSixtyFramesASecondOnAnyDisplayAndGivesUpOnALongStall) {
   for (const int hertz : {20, 30, 59, 60, 75, 144}) {
     FramePacer::Instant now;

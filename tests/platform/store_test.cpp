@@ -95,27 +95,45 @@ TEST_F(StoreTest, ALaunchOnAFullDiskIsRefusedAndHarmsNothing) {
   EXPECT_EQ(Open()->GetInt("gold"), 5);
 }
 
-TEST_F(StoreTest, RefusesAReadOnlyFolderOrSave) {
+TEST_F(StoreTest, SaysWhyAFolderCannotBeWritten) {
   constexpr uid_t kNobody = 65534;
-  const auto refusal = [this] {
+  const auto opening = [](const fs::path& place) {
     // Root may write anywhere.
     if (geteuid() == 0 && setuid(kNobody) != 0) std::_Exit(EXIT_FAILURE);
-    const auto store = Store::Open(folder.path());
+    const auto store = Store::Open(place);
     fmt::print(stderr, "{}", store ? "opened" : store.failure().message);
     std::_Exit(EXIT_SUCCESS);
   };
   Open()->SetInt("gold", 5);
-  for (const fs::path& readOnly : {folder.path(), save}) {
-    for (const fs::path& place : {folder.path(), folder.path() / "lock", save}) fs::permissions(place, fs::perms::all);
+  // Older games locked a file of this name; left read-only, it is no hindrance.
+  const fs::path oldLock = folder.path() / "lock";
+  Files::Write(oldLock, "");
+  const fs::path below = folder.path() / "below";
+  const struct {
+    fs::path readOnly;
+    fs::path opened;
+    std::string says;
+  } cases[] = {
+      {folder.path(), folder.path(), "cannot write to " + folder.path().string() + ": Permission denied"},
+      {save, folder.path(), "cannot write to " + save.string() + ": Permission denied"},
+      {folder.path(), below, "cannot make the folder " + below.string() + ": Permission denied"},
+      {oldLock, folder.path(), "opened"},
+  };
+  for (const auto& [readOnly, opened, says] : cases) {
+    for (const fs::path& place : {folder.path(), oldLock, save}) fs::permissions(place, fs::perms::all);
     fs::permissions(readOnly, static_cast<fs::perms>(0555));
-    EXPECT_EXIT(refusal(), ::testing::ExitedWithCode(EXIT_SUCCESS), "cannot write to " + readOnly.string() + ": ");
+    EXPECT_EXIT(opening(opened), ::testing::ExitedWithCode(EXIT_SUCCESS), says);
   }
 }
 
-TEST_F(StoreTest, RefusesASecondGameAndAFolderThatCannotBeMade) {
+TEST_F(StoreTest, RefusesASecondGameWhateverIsDeletedAndAFolderThatCannotBeMade) {
   const auto first = Open();
-  EXPECT_THAT(Store::Open(folder.path()).failure().message, HasSubstr("already running"));
-  EXPECT_THAT(Store::Open(save / "below").failure().message, HasSubstr("cannot write"));
+  fs::remove(folder.path() / "lock");
+  const auto second = Store::Open(folder.path());
+  ASSERT_FALSE(second);
+  EXPECT_THAT(second.failure().message, HasSubstr("already running"));
+  EXPECT_THAT(Store::Open(save / "below").failure().message,
+              HasSubstr("cannot make the folder " + (save / "below").string() + ": Not a directory"));
   EXPECT_EQ(&Store::Current(), first.get());
 }
 

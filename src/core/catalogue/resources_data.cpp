@@ -12,10 +12,14 @@
 #include "core/catalogue/rewards.h"
 #include "core/catalogue/talent_database.h"
 #include "core/catalogue/vehicle_database.h"
+#include "engine/content/check.h"
 #include "engine/content/register.h"
 
 namespace tf {
 namespace {
+
+constexpr std::string_view kPath = "catalogue/ResourcesData";
+const NeededContent kNeeded(kPath);
 
 template <class T, class Id>
 const T* FindById(const ResourcesData::List<T>& list, Id T::* field, Id id) {
@@ -30,7 +34,7 @@ const T* FindByNumber(const ResourcesData::List<T>& list, int number) {
 
 }  // namespace
 
-ResourcesData& ResourcesData::Instance() { return LoadedCopy<ResourcesData>("catalogue/ResourcesData"); }
+ResourcesData& ResourcesData::Instance() { return LoadedCopy<ResourcesData>(kPath); }
 
 Routine ResourcesData::LoadInstanceAsync() {
   co_await NextFrame();

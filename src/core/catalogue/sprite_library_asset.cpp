@@ -1,13 +1,18 @@
 #include "core/catalogue/sprite_library_asset.h"
 
 #include "core/catalogue/loaded_copy.h"
+#include "engine/content/check.h"
 #include "engine/content/register.h"
 
 namespace tf {
+namespace {
 
-const SpriteLibraryAsset& SpriteLibraryAsset::Instance() {
-  return LoadedCopy<SpriteLibraryAsset>("catalogue/SpriteLibraryAsset");
-}
+constexpr std::string_view kPath = "catalogue/SpriteLibraryAsset";
+const NeededContent kNeeded(kPath);
+
+}  // namespace
+
+const SpriteLibraryAsset& SpriteLibraryAsset::Instance() { return LoadedCopy<SpriteLibraryAsset>(kPath); }
 
 Sprite SpriteLibraryAsset::LoadSprite(std::string_view tag) const {
   const auto index = std::ranges::find(tags, tag) - tags.begin();

@@ -3,6 +3,7 @@
 #include <boost/algorithm/string/replace.hpp>
 
 #include "core/save/save_prefs.h"
+#include "engine/content/check.h"
 #include "engine/content/read.h"
 #include "engine/scene/global.h"
 #include "platform/log.h"
@@ -11,6 +12,7 @@ namespace tf {
 namespace {
 
 constexpr std::string_view kAssetsPath = "language/LanguageAssets";
+const NeededContent kNeeded(kAssetsPath);
 constexpr std::string_view kSaveKey = "Language";
 constexpr std::string_view kLineBreak = "[*]";
 

@@ -3,13 +3,18 @@
 #include "core/catalogue/game_setup.h"
 #include "core/sound/audio_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/content/check.h"
 #include "engine/content/register.h"
+#include "engine/content/scene_file.h"
 #include "engine/scene/world.h"
 #include "engine/scenes.h"
 #include "engine/ui/text.h"
 
 namespace tf {
 namespace {
+
+const NeededContent kNeeded[] = {NeededContent(SceneFile::PathOf(kMenuScene)),
+                                 NeededContent(SceneFile::PathOf(kPlayScene))};
 
 /// What one scene's curtain leaves for the next.
 struct Curtain {

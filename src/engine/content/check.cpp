@@ -15,6 +15,12 @@ namespace {
 
 constexpr std::string_view kUnusedPath = "unused";
 
+// Filled before main() by each file that declares what it needs.
+std::vector<std::string>& Needed() {
+  static std::vector<std::string> paths;
+  return paths;
+}
+
 /// The component classes that no content uses, each with the reason why it is kept.
 struct UnusedComponents : Record {
   std::map<std::string, std::string> reasons;
@@ -24,7 +30,17 @@ struct UnusedComponents : Record {
 
 class Checker {
  public:
+  explicit Checker(Unused unused) : findsUnused(unused == Unused::find) {}
+
   ContentReport Run() {
+    bool whole = true;
+    for (const std::string& path : NeededContent::All()) {
+      if (library.Has(path)) continue;
+      Log::Error("content/{}.yaml: missing", path);
+      whole = false;
+    }
+    // Without them, building the rest would mostly repeat that they are missing.
+    if (!whole) return report;
     std::vector<Document*> unchecked;
     for (const std::string& path : library.ListAll()) unchecked.push_back(library.Find(path));
     for (Document* document : unchecked) {
@@ -34,7 +50,7 @@ class Checker {
     while (std::erase_if(unchecked, [this](Document* document) { return CheckIfWhole(*document); }) > 0 ||
            CheckInlineTemplates()) {
     }
-    FindUnused();
+    if (findsUnused) FindUnused();
     return report;
   }
 
@@ -67,7 +83,9 @@ class Checker {
     if (sceneBindings) {
       for (const auto& [caller, bindings] : *sceneBindings) bindings.CheckTargets(*caller);
     }
-    for (Component* component : root.GetAllInChildren<Component>(Inactive::include)) NoteUse(*component);
+    if (findsUnused) {
+      for (Component* component : root.GetAllInChildren<Component>(Inactive::include)) NoteUse(*component);
+    }
     Global<World>().Free(root);
     ++report.templates;
   }
@@ -96,6 +114,7 @@ class Checker {
     }
   }
 
+  const bool findsUnused;
   Library& library = Global<Library>();
   ContentReport report;
   size_t inlineChecked = 0;
@@ -107,6 +126,10 @@ class Checker {
 
 REGISTER(UnusedComponents);
 
-ContentReport CheckContent() { return Checker().Run(); }
+ContentReport CheckContent(Unused unused) { return Checker(unused).Run(); }
+
+NeededContent::NeededContent(std::string_view path) { Needed().emplace_back(path); }
+
+const std::vector<std::string>& NeededContent::All() { return Needed(); }
 
 }  // namespace tf

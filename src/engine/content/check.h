@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tf {
@@ -12,8 +13,21 @@ struct ContentReport {
   std::vector<std::string> unused;
 };
 
-/// Reads every record and builds every scene and template without waking it. Each fault is a logged error.
-/// A document that only serves as another's base is checked through those that extend it.
-ContentReport CheckContent();
+/// Whether to look for unused component classes too: only a developer can mend those, so a player's game skips it.
+enum class Unused : bool { skip, find };
+
+/// Reads every record and builds every scene and template without waking it. Each fault is a logged error. When a
+/// needed document is missing, that is all it reports. A document that only serves as another's base is checked
+/// through those that extend it.
+ContentReport CheckContent(Unused unused);
+
+/// Declares a document that code opens by its path and no content names, so that the check can tell when it is
+/// missing. It goes beside the code that opens it: `const NeededContent kNeeded("engine/layers");`.
+class NeededContent {
+ public:
+  explicit NeededContent(std::string_view path);
+
+  static const std::vector<std::string>& All();
+};
 
 }  // namespace tf

@@ -23,8 +23,10 @@ std::vector<const ComponentQuery*> ReadClasses(const Node* list) {
 
 }  // namespace
 
+std::string SceneFile::PathOf(std::string_view name) { return fmt::format("{}/{}", kFolder, name); }
+
 std::optional<SceneFile> SceneFile::Load(std::string_view name) {
-  Document* document = Global<Library>().Find(fmt::format("{}/{}", kFolder, name));
+  Document* document = Global<Library>().Find(PathOf(name));
   if (!document) {
     Log::Error("there is no scene {}", name);
     return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace tf {
 struct SceneFile {
   static constexpr std::string_view kFolder = "scenes";
 
+  /// "scenes/GamePlay" of "GamePlay".
+  static std::string PathOf(std::string_view name);
   /// Logs an error and gives nothing when there is no scene of that name.
   static std::optional<SceneFile> Load(std::string_view name);
 

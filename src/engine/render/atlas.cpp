@@ -35,13 +35,21 @@ Atlas::Atlas(const std::filesystem::path& folder) {
   std::shared_ptr<Texture> page;
   for (std::string kind, name; in >> kind >> name;) {
     if (kind == "page") {
-      page = std::make_shared<Texture>(folder / name);
-      ++pageCount;
+      pageFiles.push_back(folder / name);
+      page = std::make_shared<Texture>(pageFiles.back());
     } else if (page) {
       sprites.emplace(name, std::make_shared<Sprite::Data>(ReadSprite(in, name, page)));
     }
   }
   if (!in.eof()) Log::Error("The atlas index in {} is missing or damaged", folder.string());
+}
+
+void Atlas::CheckPages() const {
+  for (const std::filesystem::path& file : pageFiles) {
+    const auto bytes = Files::Read(file);
+    const auto fault = bytes ? Bitmap::FaultInPacked(*bytes, kPageSize, kPageSize) : "missing";
+    if (fault) Log::Error("{}: {}", (file.parent_path().filename() / file.filename()).string(), *fault);
+  }
 }
 
 }  // namespace tf

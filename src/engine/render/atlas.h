@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/render/sprite.h"
 
@@ -15,8 +16,11 @@ class Atlas {
 
   explicit Atlas(const std::filesystem::path& folder);
 
+  /// Logs an error for each page that is missing or would not unpack. It unpacks none.
+  void CheckPages() const;
+
   std::map<std::string, Sprite, std::less<>> sprites;
-  int pageCount = 0;
+  std::vector<std::filesystem::path> pageFiles;
 };
 
 }  // namespace tf

@@ -1,10 +1,14 @@
 #include "engine/render/material.h"
 
+#include "engine/content/check.h"
 #include "engine/content/register.h"
 #include "platform/log.h"
 
 namespace tf {
 namespace {
+
+constexpr std::string_view kTablePath = "engine/materials";
+const NeededContent kNeeded(kTablePath);
 
 struct MaterialTable : Record {
   std::map<std::string, Material> presets;
@@ -51,7 +55,7 @@ Material Material::Tinted(Color color) const {
 
 void Read(const Node& node, Material& value, const ReadContext& context) {
   if (!node.IsScalar()) return ReadFields(node, value, context);
-  const auto* table = LoadRecord<MaterialTable>("engine/materials");
+  const auto* table = LoadRecord<MaterialTable>(kTablePath);
   if (!table || !table->presets.contains(node.text))
     return node.Expected("a material of engine/materials, or its values");
   value = table->presets.at(node.text);

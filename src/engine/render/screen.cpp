@@ -1,5 +1,6 @@
 #include "engine/render/screen.h"
 
+#include "engine/math/numbers.h"
 #include "engine/render/atlas.h"
 #include "engine/render/texture.h"
 
@@ -20,7 +21,7 @@ glm::vec4 Edges(const Rect& rect) { return {rect.min, rect.max}; }
 
 }  // namespace
 
-Screen::Screen() : device(Atlas::Shipped().pageCount + kGlyphPages) {}
+Screen::Screen() : device(Count(Atlas::Shipped().pageFiles) + kGlyphPages) {}
 
 void Screen::SetResolutionScale(float scale) {
   Global<Resolution>().scale = std::clamp(scale, kLeastResolutionScale, 1.0F);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/content/check.h"
 #include "engine/content/register.h"
 #include "platform/log.h"
 
@@ -43,8 +44,11 @@ void Read(const Node& node, LayerTable& table, const ReadContext& /*context*/) {
   }
 }
 
+constexpr std::string_view kTablePath = "engine/layers";
+const NeededContent kNeeded(kTablePath);
+
 struct LoadedLayers {
-  RecordRef<const LayerTable> table = LoadRecord<LayerTable>("engine/layers");
+  RecordRef<const LayerTable> table = LoadRecord<LayerTable>(kTablePath);
 };
 
 const LayerTable& Table() { return *Global<LoadedLayers>().table; }

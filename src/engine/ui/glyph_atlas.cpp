@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/font.h"
+#include "platform/log.h"
 
 namespace tf {
 namespace {
@@ -26,12 +27,23 @@ Bitmap White(const GlyphBitmap& glyph) {
   return bitmap;
 }
 
+std::filesystem::path FileOf(Typeface typeface) {
+  return typeface == Typeface::black ? "fonts/Roboto-Black.ttf" : "fonts/Roboto-Bold.ttf";
+}
+
 }  // namespace
 
 Font& FontOf(Typeface typeface) {
-  static Font black(Files::AssetDir() / "fonts/Roboto-Black.ttf");
-  static Font bold(Files::AssetDir() / "fonts/Roboto-Bold.ttf");
+  static Font black(Files::AssetDir() / FileOf(Typeface::black));
+  static Font bold(Files::AssetDir() / FileOf(Typeface::bold));
   return typeface == Typeface::black ? black : bold;
+}
+
+void CheckFonts() {
+  for (const Typeface typeface : {Typeface::black, Typeface::bold}) {
+    const std::filesystem::path file = FileOf(typeface);
+    if (const auto fault = Font::FaultIn(Files::AssetDir() / file)) Log::Error("{}: {}", file.string(), *fault);
+  }
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::Find(Typeface typeface, char32_t letter, float screenSize, float outline) {

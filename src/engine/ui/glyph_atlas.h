@@ -16,6 +16,8 @@ class Font;
 BOOST_DEFINE_ENUM_CLASS(Typeface, black, bold)
 
 Font& FontOf(Typeface typeface);
+/// Logs an error for each font file that is missing or cannot be read.
+void CheckFonts();
 
 /// Letters drawn so far, kept in textures at a resolution that suits their size on the screen.
 class GlyphAtlas {

@@ -1,5 +1,4 @@
-#include "engine/content/check.h"
-
+#include "engine/shipped_files.h"
 #include "platform/log.h"
 #include "playtest/command.h"
 #include "playtest/driver.h"
@@ -10,7 +9,9 @@ namespace {
 class CheckCommand : public Command {
   Report Run() override {
     const Driver driver;
-    const ContentReport content = CheckContent();
+    const ShippedFilesReport shipped = CheckShippedFiles(Unused::find);
+    for (const std::string& fault : shipped.faults) Log::Error("{}", fault);
+    const ContentReport& content = shipped.content;
     if (!content.unused.empty()) {
       Log::Error("no content uses {}; use them, or give the reason in content/unused.yaml",
                  fmt::join(content.unused, ", "));
@@ -19,7 +20,7 @@ class CheckCommand : public Command {
   }
 };
 
-PLAYTEST_COMMAND(CheckCommand, "check", "Load and build all content, and report every fault");
+PLAYTEST_COMMAND(CheckCommand, "check", "Check all content, the atlas pages and the fonts, and report every fault");
 
 }  // namespace
 }  // namespace tf
