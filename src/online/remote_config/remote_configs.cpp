@@ -2,8 +2,8 @@
 
 #include "core/events/named_event_dispatcher.h"
 #include "core/util/enum_names.h"
-#include "core/util/parse_number.h"
 #include "engine/content/register.h"
+#include "engine/math/parse_number.h"
 #include "online/kits/service_kits.h"
 #include "platform/store.h"
 
