@@ -98,8 +98,9 @@ TEST_F(AdvertsTest, ARefusedRequestShowsAToastAndPaysNothing) {
   EXPECT_THAT(Events(), testing::IsEmpty());
 }
 
+// Playing offline is no fault of the game's, so it logs no error.
 TEST_F(AdvertsTest, AFailedFetchIsNotRepeatedWhenTheNetworkReturns) {
-  const LogCapture log;
+  const int errors = Log::ErrorCount();
   Settings::Current().networkReachable = false;
   const ScriptedAdvertKit& kit = ScriptAdverts();
   Start();
@@ -108,6 +109,7 @@ TEST_F(AdvertsTest, AFailedFetchIsNotRepeatedWhenTheNetworkReturns) {
   Ask();
   EXPECT_TRUE(ShowsText("Reward Faild!"));
   EXPECT_FALSE(kit.answerStart);
+  EXPECT_EQ(Log::ErrorCount(), errors);
 }
 
 TEST_F(AdvertsTest, AKitThatCannotFetchLeavesTheAdvertsOff) {

@@ -63,7 +63,8 @@ void RemoteConfigs::FetchComplete(FetchStatus status) {
   if (status == FetchStatus::pending) {
     Log::Error("RemoteConfigs Retrieval hasn't finished.");
   } else if (status != FetchStatus::success) {
-    Log::Error("FetchComplete was unsuccessful\nLastFetchStatus: {}", EnumName(status));
+    // Most often the player is offline, which is theirs to choose: a line for developers, nothing to warn about.
+    Log::Info("FetchComplete was unsuccessful\nLastFetchStatus: {}", EnumName(status));
   } else {
     Kit().Activate({this, &RemoteConfigs::ApplyValues});
   }
