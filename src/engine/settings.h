@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/read.h"
 #include "engine/content/record.h"
 #include "platform/result.h"
 
@@ -38,5 +39,8 @@ struct Settings : Record {
   DESCRIBE(Settings, Record, storeUrl, privacyUrl, feedbackRecipients, flagUrl, timeHost, timePort, testCode,
            networkReachable, advertUnits, remoteValues)
 };
+
+/// Reads the fields and holds each value to what the game can use, with file and line where it is not.
+void Read(const Node& node, Settings& settings, const ReadContext& context);
 
 }  // namespace tf

@@ -10,11 +10,13 @@ using namespace std::chrono_literals;
 
 TEST(Launch, TheDataFoldersSettingsOverrideKeyByKey) {
   const TemporaryFolder folder;
-  Files::Write(folder.path() / "settings.yaml", "timeHost: clock.example\nremoteValues: {latest_version: 2.0}");
+  Files::Write(folder.path() / "settings.yaml",
+               "timeHost: clock.example\nremoteValues: {latest_version: 2.0}\nfeedbackRecipients: [team@example.org]");
   const auto game = Game::Open(folder.path(), 1);
   ASSERT_TRUE(game);
   const Settings& settings = Settings::Current();
   EXPECT_EQ(settings.timeHost, "clock.example");
+  EXPECT_THAT(settings.feedbackRecipients, testing::ElementsAre("team@example.org"));
   EXPECT_EQ(settings.timePort, 13);
   EXPECT_EQ(settings.remoteValues.at("latest_version"), "2.0");
   EXPECT_EQ(settings.remoteValues.at("in_game_reward_enabled"), "true");
@@ -22,12 +24,28 @@ TEST(Launch, TheDataFoldersSettingsOverrideKeyByKey) {
 
 TEST(Launch, BadSettingsAreRefusedWithFileAndLine) {
   const TemporaryFolder folder;
-  for (const char* text : {"storeUrl: ''\ntimePort: soon", "storeUrl: ''\ntimeHots: x", "storeUrl: ''\ntimeHost: ]",
-                           "storeUrl: ''\ntimeHost: &loop [*loop, *loop]"}) {
-    Files::Write(folder.path() / "settings.yaml", text);
+  const std::pair<const char*, const char*> cases[] = {
+      {"timePort: soon", "expected a whole number"},
+      {"timePort: -5", "expected a port from 1 to 65535"},
+      {"timeHots: x", "unknown field"},
+      {"timeHost: ]", "expected valid YAML"},
+      {"timeHost: &loop [*loop, *loop]", "inside its own anchor"},
+      {"feedbackRecipients: 5", "expected a mail address, found \"5\""},
+      {"feedbackRecipients: [team@example.org, 'a@b.org?bcc=c@d.org']", "expected a mail address"},
+      {"remoteValues: {in_game_level_show_ads: '4.5'}", "expected a whole number"},
+      {"remoteValues: {show_interstitial_ads_interval: '99999999999999999999'}", "expected a whole number"},
+      {"remoteValues: {in_game_reward_enabled: 'yes'}", "expected true or false"},
+      {"remoteValues: {in_game_rewards_enabled: 'true'}", "unknown remote value"},
+      {"timeHost: [&a [x, x, x, x, x, x, x, x, x, x], &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a],"
+       " [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b]]",
+       "aliases repeat more than"},
+  };
+  for (const auto& [text, message] : cases) {
+    Files::Write(folder.path() / "settings.yaml", fmt::format("storeUrl: ''\n{}", text));
     const auto game = Game::Open(folder.path(), 1);
-    ASSERT_FALSE(game) << text;
-    EXPECT_THAT(game.failure().message, testing::HasSubstr("settings.yaml:2"));
+    EXPECT_THAT(game ? "it launched" : game.failure().message,
+                testing::AllOf(testing::HasSubstr("settings.yaml:2"), testing::HasSubstr(message)))
+        << text;
   }
 }
 

@@ -13,16 +13,21 @@ namespace {
 
 using testing::ElementsAre;
 
-/// Serves the settings' values unless told to fail.
+/// Serves the settings' values, or what a server put in their place, unless told to fail.
 struct FailingRemoteConfigKit : LocalRemoteConfigKit {
   void CheckDependencies(Callback<void(DependencyStatus)> done) override { ServiceKits::Answer(done, dependencies); }
   void Fetch(TimeSpan mostCacheAge, Callback<void(FetchStatus)> done) override {
     if (fetch == FetchStatus::success) return LocalRemoteConfigKit::Fetch(mostCacheAge, std::move(done));
     ServiceKits::Answer(done, fetch);
   }
+  std::string GetText(const std::string& key) const override {
+    const auto found = served.find(key);
+    return found == served.end() ? LocalRemoteConfigKit::GetText(key) : found->second;
+  }
 
   DependencyStatus dependencies = DependencyStatus::available;
   FetchStatus fetch = FetchStatus::success;
+  std::map<std::string, std::string> served;
 };
 
 class AdvertsTest : public OnlineTest {
@@ -76,8 +81,6 @@ TEST_F(AdvertsTest, ARefusedRequestShowsAToastAndPaysNothing) {
       {"networkReachable: false", "No Internet!", "FetchComplete was unsuccessful"},
       {"remoteValues: {in_game_ads_enabled: false}", "Reward Faild!", "SetConfig AdManager... True"},
       {"remoteValues: {in_game_reward_enabled: false}", "Reward Faild!", "SetConfig AdManager... False"},
-      {"remoteValues: {in_game_level_show_ads: 4.5}", "Reward Faild!", "no whole number"},
-      {"remoteValues: {m_firstInterstitialOffset: ''}", "Reward Faild!", "no whole number"},
   };
   for (const auto& [settings, toast, logged] : cases) {
     SCOPED_TRACE(settings);
@@ -95,8 +98,9 @@ TEST_F(AdvertsTest, ARefusedRequestShowsAToastAndPaysNothing) {
   EXPECT_THAT(Events(), testing::IsEmpty());
 }
 
+// Playing offline is no fault of the game's, so it logs no error.
 TEST_F(AdvertsTest, AFailedFetchIsNotRepeatedWhenTheNetworkReturns) {
-  const LogCapture log;
+  const int errors = Log::ErrorCount();
   Settings::Current().networkReachable = false;
   const ScriptedAdvertKit& kit = ScriptAdverts();
   Start();
@@ -105,24 +109,32 @@ TEST_F(AdvertsTest, AFailedFetchIsNotRepeatedWhenTheNetworkReturns) {
   Ask();
   EXPECT_TRUE(ShowsText("Reward Faild!"));
   EXPECT_FALSE(kit.answerStart);
+  EXPECT_EQ(Log::ErrorCount(), errors);
 }
 
 TEST_F(AdvertsTest, AKitThatCannotFetchLeavesTheAdvertsOff) {
   const struct {
     DependencyStatus dependencies;
     FetchStatus fetch;
+    std::map<std::string, std::string> served;
     const char* logged;
   } cases[] = {
-      {DependencyStatus::unavailable, FetchStatus::success, "Could not resolve all of the service kit's dependencies"},
-      {DependencyStatus::available, FetchStatus::pending, "RemoteConfigs Retrieval hasn't finished."},
-      {DependencyStatus::available, FetchStatus::failure, "FetchComplete was unsuccessful"},
+      {DependencyStatus::unavailable,
+       FetchStatus::success,
+       {},
+       "Could not resolve all of the service kit's dependencies"},
+      {DependencyStatus::available, FetchStatus::pending, {}, "RemoteConfigs Retrieval hasn't finished."},
+      {DependencyStatus::available, FetchStatus::failure, {}, "FetchComplete was unsuccessful"},
+      {DependencyStatus::available, FetchStatus::success, {{"in_game_level_show_ads", "4.5"}}, "no whole number"},
+      {DependencyStatus::available, FetchStatus::success, {{"m_firstInterstitialOffset", ""}}, "no whole number"},
   };
-  for (const auto& [dependencies, fetch, logged] : cases) {
+  for (const auto& [dependencies, fetch, served, logged] : cases) {
     SCOPED_TRACE(logged);
     Relaunch();
     auto remote = std::make_unique<FailingRemoteConfigKit>();
     remote->dependencies = dependencies;
     remote->fetch = fetch;
+    remote->served = served;
     ServiceKits::Current().remoteConfig = std::move(remote);
     const ScriptedAdvertKit& kit = ScriptAdverts();
     const LogCapture log;

@@ -21,32 +21,67 @@ struct Enclosing {
   const Enclosing* outer;
 };
 
-Node Convert(const YAML::Node& source, std::string_view file, const Enclosing* enclosing = nullptr) {
-  Node node{.file = file, .line = source.Mark().line + 1};
-  for (const Enclosing* step = enclosing; step; step = step->outer) {
-    if (!step->node.is(source)) continue;
-    node.Fault("an alias stands inside its own anchor");
+/// How many values aliases may repeat in one file. Each alias stands for a copy of its anchor, so a few nested ones
+/// could ask for billions; the shipped content repeats a few dozen.
+constexpr int kMostRepeated = 1000;
+
+class Converter {
+ public:
+  explicit Converter(std::string_view file) : file(file) {}
+
+  /// Nothing once aliases have repeated more than they may.
+  Node Convert(const YAML::Node& source) {
+    Node node = Convert(source, nullptr, false, source.Mark().line + 1);
+    return overBudget ? Node{.file = file, .line = node.line} : node;
+  }
+
+ private:
+  /// `holderLine` is the line of what holds the value, the nearest to an alias's own place that can be known; inside a
+  /// copy, the line of the alias that made it.
+  Node Convert(const YAML::Node& source, const Enclosing* enclosing, bool repeated, int holderLine) {
+    Node node{.file = file, .line = source.Mark().line + 1};
+    for (const Enclosing* step = enclosing; step; step = step->outer) {
+      if (!step->node.is(source)) continue;
+      node.Fault("an alias stands inside its own anchor");
+      return node;
+    }
+    // An alias gives the very node of its anchor, which was met before at the same place.
+    repeated = repeated || !written.insert(source.Mark().pos).second;
+    if (overBudget || (repeated && ++repeatedCount > kMostRepeated)) {
+      const Node place{.file = file, .line = holderLine};
+      if (!overBudget) place.Fault(fmt::format("aliases repeat more than {} values", kMostRepeated));
+      overBudget = true;
+      return node;
+    }
+    const Enclosing here{source, enclosing};
+    if (source.IsScalar()) {
+      node.kind = Node::Kind::scalar;
+      node.text = source.Scalar();
+    } else if (source.IsSequence()) {
+      node.kind = Node::Kind::list;
+      for (const YAML::Node& item : source) {
+        node.items.push_back(Convert(item, &here, repeated, repeated ? holderLine : node.line));
+      }
+    } else if (source.IsMap()) {
+      node.kind = Node::Kind::map;
+      for (const auto& pair : source) {
+        const int keyLine = pair.first.Mark().line + 1;
+        Node entry = Convert(pair.second, &here, repeated, repeated ? holderLine : keyLine);
+        entry.key = pair.first.Scalar();
+        entry.line = keyLine;
+        if (node.Find(entry.key)) entry.Fault("the key is given twice");
+        node.items.push_back(std::move(entry));
+      }
+    }
     return node;
   }
-  const Enclosing here{source, enclosing};
-  if (source.IsScalar()) {
-    node.kind = Node::Kind::scalar;
-    node.text = source.Scalar();
-  } else if (source.IsSequence()) {
-    node.kind = Node::Kind::list;
-    for (const YAML::Node& item : source) node.items.push_back(Convert(item, file, &here));
-  } else if (source.IsMap()) {
-    node.kind = Node::Kind::map;
-    for (const auto& pair : source) {
-      Node entry = Convert(pair.second, file, &here);
-      entry.key = pair.first.Scalar();
-      entry.line = pair.first.Mark().line + 1;
-      if (node.Find(entry.key)) entry.Fault("the key is given twice");
-      node.items.push_back(std::move(entry));
-    }
-  }
-  return node;
-}
+
+  std::string_view file;
+  /// The places of the values met so far.
+  std::set<int> written;
+  int repeatedCount = 0;
+  bool overBudget = false;
+};
 
 }  // namespace
 
@@ -77,7 +112,7 @@ void Node::Expected(std::string_view what) const {
 
 Node ParseYaml(const std::string& text, std::string_view file) {
   try {
-    return Convert(YAML::Load(text), file);
+    return Converter(file).Convert(YAML::Load(text));
   } catch (const YAML::Exception& error) {
     Node nothing{.file = file, .line = error.mark.line + 1};
     nothing.Fault("expected valid YAML: " + error.msg);

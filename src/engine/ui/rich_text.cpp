@@ -7,13 +7,19 @@
 namespace tf {
 namespace {
 
+// Over half the screen's 1920 units: only a typo asks for more, and far beyond it a letter's place is no number.
+constexpr double kMostSize = 1000;
+
 std::optional<float> ReadSize(std::string_view value, float base) {
   const bool isPercentage = value.ends_with('%');
   if (isPercentage) value.remove_suffix(1);
-  float size = 0;
+  double size = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
-  if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(size) || size <= 0) return {};
-  return isPercentage ? base * size / 100 : size;
+  if (error != std::errc() || end != value.data() + value.size()) return {};
+  // Worked out in double, so that no step overflows before the bound is tested.
+  if (isPercentage) size *= base / 100.0;
+  if (!(size <= kMostSize && static_cast<float>(size) > 0)) return {};
+  return static_cast<float>(size);
 }
 
 /// What follows `prefix` in the tag, without its quotes.

@@ -20,7 +20,7 @@ struct StyledLetter {
 };
 
 /// Reads `<color=#RRGGBB[AA]>`, `<color=yellow>`, `<size=40>`, `<size=120%>` (of `size`) and `<sprite name=star>`.
-/// An unclosed tag runs to the end; an unknown or malformed one prints as it is.
+/// An unclosed tag runs to the end; an unknown or malformed one, or a size beyond 1000, prints as it is.
 std::vector<StyledLetter> ParseRichText(std::string_view text, float size);
 
 /// The same without tags, for what a player typed.

@@ -6,9 +6,9 @@
 #include "core/notices/game_notice.h"
 #include "core/save/game_datas.h"
 #include "core/scenes/loading_manager.h"
-#include "core/util/parse_number.h"
 #include "engine/content/register.h"
 #include "engine/math/numbers.h"
+#include "engine/math/parse_number.h"
 #include "engine/settings.h"
 #include "online/sign_in/service_manager.h"
 

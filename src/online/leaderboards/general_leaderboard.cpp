@@ -1,7 +1,7 @@
 #include "online/leaderboards/general_leaderboard.h"
 
 #include "core/save/game_datas.h"
-#include "core/util/parse_number.h"
+#include "engine/math/parse_number.h"
 #include "online/sign_in/service_manager.h"
 
 namespace tf {

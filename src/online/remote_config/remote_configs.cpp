@@ -2,8 +2,8 @@
 
 #include "core/events/named_event_dispatcher.h"
 #include "core/util/enum_names.h"
-#include "core/util/parse_number.h"
 #include "engine/content/register.h"
+#include "engine/math/parse_number.h"
 #include "online/kits/service_kits.h"
 #include "platform/store.h"
 
@@ -63,7 +63,8 @@ void RemoteConfigs::FetchComplete(FetchStatus status) {
   if (status == FetchStatus::pending) {
     Log::Error("RemoteConfigs Retrieval hasn't finished.");
   } else if (status != FetchStatus::success) {
-    Log::Error("FetchComplete was unsuccessful\nLastFetchStatus: {}", EnumName(status));
+    // Most often the player is offline, which is theirs to choose: a line for developers, nothing to warn about.
+    Log::Info("FetchComplete was unsuccessful\nLastFetchStatus: {}", EnumName(status));
   } else {
     Kit().Activate({this, &RemoteConfigs::ApplyValues});
   }

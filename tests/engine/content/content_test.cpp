@@ -121,6 +121,9 @@ TEST_F(Content, EveryFaultGivesFileLineAndWhatWasExpected) {
       {"extends: needy\nwith: {size: 1, mass: 2}", ".yaml:3: mass: expected a parameter that the base declares"},
       {"extends: loop", "content/loop.yaml:1: extends: expected a base that does not extend itself"},
       {"depth: ]", ".yaml:2: expected valid YAML"},
+      {"a: &a [x, x, x, x, x, x, x, x, x, x]\nb: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a]\n"
+       "c: [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b]",
+       ".yaml:4: aliases repeat more than 1000 values"},
   };
   for (const auto& [yaml, message] : cases) {
     const LogCapture log;

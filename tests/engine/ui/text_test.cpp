@@ -19,6 +19,8 @@ TEST(RichText, KnownTagsVanishAndAllElsePrints) {
       {"<size=70%><Level 3>", U"<Level 3>"},
       {"a < b <color=#12>c<size=big>", U"a < b <color=#12>c<size=big>"},
       {"</size></color>a<", U"a<"},
+      {"<size=1e38%>=<size=1e38>x<size=1001>", U"<size=1e38%>=<size=1e38>x<size=1001>"},
+      {"<size=1e-300>y<size=-3>", U"<size=1e-300>y<size=-3>"},
       {"a\xC3", U"a\uFFFD"}};
   for (const auto& [text, shown] : cases) EXPECT_TRUE(Codes(ParseRichText(text, 40)) == shown) << text;
 }
