@@ -26,7 +26,8 @@ class Screen {
   int drawCalls() const { return device.drawCalls(); }
 
  private:
-  void DrawFrame(glm::ivec2 size);
+  /// Into the window at `windowCorner` when one is given, else off screen.
+  void DrawFrame(glm::ivec2 size, std::optional<glm::ivec2> windowCorner = std::nullopt);
 
   GlDevice device;
   ScenePainter painter;
