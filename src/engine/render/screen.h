@@ -21,12 +21,15 @@ class Screen {
   void Show(const Viewport& viewport);
   /// Draws a frame of any size and reads it back.
   Bitmap Capture(int width, int height);
+  /// Reads back the frame last shown in the window, if it was drawn there at full size.
+  Bitmap ReadShown() { return device.ReadFrame(); }
 
   /// Of the last frame.
   int drawCalls() const { return device.drawCalls(); }
 
  private:
-  void DrawFrame(glm::ivec2 size);
+  /// Into the window at `windowCorner` when one is given, else off screen.
+  void DrawFrame(glm::ivec2 size, std::optional<glm::ivec2> windowCorner = std::nullopt);
 
   GlDevice device;
   ScenePainter painter;
