@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <bit>
 
 #include "platform/log.h"
@@ -116,8 +117,7 @@ void GlTexture::Write(int top, const Bitmap& rows) {
   }
 }
 
-GlDevice::GlDevice(int pageCapacity)
-    : pictureProgram(LinkProgram(kPictureShader)), tintProgram(LinkProgram(kTintShader)) {
+GlDevice::GlDevice() : pictureProgram(LinkProgram(kPictureShader)), tintProgram(LinkProgram(kTintShader)) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
   glGenFramebuffers(1, &framebuffer);
@@ -133,8 +133,6 @@ GlDevice::GlDevice(int pageCapacity)
   DeclareAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(GlVertex), offsetof(GlVertex, added));
   glBindBuffer(GL_ARRAY_BUFFER, layerBuffer);
   DeclareAttribute(4, 1, GL_FLOAT, sizeof(float), 0);
-
-  pages = AddArray(kPageSize, kPageSize, pageCapacity);
 }
 
 GlDevice::~GlDevice() {
@@ -159,12 +157,38 @@ std::shared_ptr<GlTextureArray> GlDevice::AddArray(int width, int height, int la
   return arrays.emplace_back(std::move(array));
 }
 
+void GlDevice::MakeRoomForPages(int drawn, int arriving) {
+  if (arriving == 0 || (pages && std::ranges::count(pages->taken, false) >= arriving)) return;
+  // Without a graphics card every layer of the array costs memory from the start, taken or not, so the array holds
+  // the pages of the frame and a spare one. The pages that it drops are read again when they are next drawn.
+  std::erase(arrays, pages);
+  pages.reset();
+  LetGoOfTextures();
+  pages = AddArray(kPageSize, kPageSize, drawn + kSparePages);
+}
+
+// A driver may keep a deleted texture for as long as it stays bound to the last drawing, which would hold the old
+// array and the new at once. A drawing of nothing, without a texture, lets go of it.
+void GlDevice::LetGoOfTextures() const {
+  glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+  glUseProgram(pictureProgram);
+  glBindVertexArray(0);
+  glEnable(GL_RASTERIZER_DISCARD);
+  glDrawArrays(GL_POINTS, 0, 1);
+  glDisable(GL_RASTERIZER_DISCARD);
+  glBindVertexArray(vertexArray);
+  glFinish();
+}
+
+int GlDevice::pageCapacity() const { return pages ? static_cast<int>(pages->taken.size()) : 0; }
+
 std::unique_ptr<GlTexture> GlDevice::CreateTexture(int width, int height) {
   std::erase_if(arrays, [&](const auto& array) { return array != pages && !array->taken[0]; });
-  const auto spare = std::find(pages->taken.begin(), pages->taken.end(), false);
-  const bool shares = width == kPageSize && height == kPageSize && spare != pages->taken.end();
+  const bool pageSized = width == kPageSize && height == kPageSize;
+  const auto spare = pages && pageSized ? std::ranges::find(pages->taken, false) - pages->taken.begin() : -1;
+  const bool shares = spare >= 0 && spare < std::ssize(pages->taken);
   const auto array = shares ? pages : AddArray(width, height, 1);
-  const int layer = shares ? static_cast<int>(spare - pages->taken.begin()) : 0;
+  const int layer = shares ? static_cast<int>(spare) : 0;
   array->taken[layer] = true;
   return std::make_unique<GlTexture>(array, layer);
 }

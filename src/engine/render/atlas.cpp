@@ -36,7 +36,6 @@ Atlas::Atlas(const std::filesystem::path& folder) {
   for (std::string kind, name; in >> kind >> name;) {
     if (kind == "page") {
       page = std::make_shared<Texture>(folder / name);
-      ++pageCount;
     } else if (page) {
       sprites.emplace(name, std::make_shared<Sprite::Data>(ReadSprite(in, name, page)));
     }

@@ -16,7 +16,6 @@ class Atlas {
   explicit Atlas(const std::filesystem::path& folder);
 
   std::map<std::string, Sprite, std::less<>> sprites;
-  int pageCount = 0;
 };
 
 }  // namespace tf
