@@ -167,16 +167,23 @@ void GlDevice::MakeRoomForPages(int drawn, int arriving) {
   pages = AddArray(kPageSize, kPageSize, drawn + kSparePages);
 }
 
-// A driver may keep a deleted texture for as long as it stays bound to the last drawing, which would hold the old
-// array and the new at once. A drawing of nothing, without a texture, lets go of it.
-void GlDevice::LetGoOfTextures() const {
+// A software driver holds on to the textures of the last frames that it drew until it has drawn more, which would keep
+// the old array beside the new. A few frames of one triangle without a texture, clipped away, make it let go.
+void GlDevice::LetGoOfTextures() {
+  constexpr int kFramesHeld = 4;
+  constexpr std::array kCorners{GlVertex{.x = 0, .y = 0}, GlVertex{.x = 1, .y = 0}, GlVertex{.x = 0, .y = 1}};
+  constexpr std::array<float, kCorners.size()> kLayers{};
+  Fill<GlVertex>(GL_ARRAY_BUFFER, vertexBuffer, kCorners, GL_STREAM_DRAW);
+  Fill<float>(GL_ARRAY_BUFFER, layerBuffer, kLayers, GL_STREAM_DRAW);
   glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
-  glUseProgram(pictureProgram);
-  glBindVertexArray(0);
-  glEnable(GL_RASTERIZER_DISCARD);
-  glDrawArrays(GL_POINTS, 0, 1);
-  glDisable(GL_RASTERIZER_DISCARD);
-  glBindVertexArray(vertexArray);
+  Shade(Shading::picture, {0, 0, 2, 2});
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 0, 0);
+  for (int frame = 0; frame < kFramesHeld; ++frame) {
+    glDrawArrays(GL_TRIANGLES, 0, kCorners.size());
+    glFlush();
+  }
+  glDisable(GL_SCISSOR_TEST);
   glFinish();
 }
 

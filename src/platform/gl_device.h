@@ -75,7 +75,7 @@ class GlDevice {
   static constexpr int kSparePages = 1;
 
   std::shared_ptr<GlTextureArray> AddArray(int width, int height, int layers);
-  void LetGoOfTextures() const;
+  void LetGoOfTextures();
   void Upload(std::span<const GlVertex> vertices, std::span<const GlRun> runs);
   void Shade(Shading shading, glm::vec4 view) const;
   void Clip(const std::optional<glm::vec4>& clip, glm::vec4 view);
