@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/render/texture.h"
+#include "engine/scenes.h"
 
 namespace tf {
 namespace {
@@ -58,7 +59,8 @@ void Screen::DrawFrame(glm::ivec2 size) {
   }
 }
 
-// Every page is counted once, however many runs and cameras draw from it.
+// Every page is counted once, however many runs and cameras draw from it. A new scene lets go of the pages that the
+// last one drew and it does not.
 void Screen::MakeRoomForPages() {
   std::set<const Texture*> drawn, arriving;
   for (const DrawList& list : lists) {
@@ -68,7 +70,8 @@ void Screen::MakeRoomForPages() {
       if (!run.texture->IsOnDevice()) arriving.insert(run.texture);
     }
   }
-  device.MakeRoomForPages(static_cast<int>(drawn.size()), static_cast<int>(arriving.size()));
+  const bool newScene = std::exchange(scenesSeen, Scenes::OpenedCount()) != Scenes::OpenedCount();
+  device.MakeRoomForPages(static_cast<int>(drawn.size()), static_cast<int>(arriving.size()), newScene);
 }
 
 }  // namespace tf

@@ -33,6 +33,7 @@ class Screen {
   ScenePainter painter;
   /// The field's and the interface's.
   std::array<DrawList, 2> lists;
+  int scenesSeen = 0;
 };
 
 }  // namespace tf
