@@ -42,7 +42,7 @@ void main() {
 })";
 
 // One mip level is read, at half the cost of blending two; the bias takes the sharper of them.
-constexpr const char* kPictureShader = R"(#version 300 es
+constexpr const char* kEffectsShader = R"(#version 300 es
 precision highp float;
 uniform mediump sampler2DArray picture;
 in vec2 uv;
@@ -59,6 +59,16 @@ void main() {
   result = vec4(rgb * tint.rgb + fill * (texel.a - rgb), texel.a * tint.a);
 })";
 
+// What the one above gives when no effect is in use, at a fraction of its cost without a GPU.
+constexpr const char* kPictureShader = R"(#version 300 es
+precision highp float;
+uniform mediump sampler2DArray picture;
+in vec2 uv;
+in vec4 tint;
+flat in float layer;
+out vec4 result;
+void main() { result = texture(picture, vec3(uv, layer), -0.45) * tint; })";
+
 constexpr const char* kTintShader = R"(#version 300 es
 precision highp float;
 in vec4 tint;
@@ -72,6 +82,8 @@ void AttachShader(GLuint program, GLenum kind, const char* source) {
   glAttachShader(program, shader);
   glDeleteShader(shader);
 }
+
+bool IsTextured(Shading shading) { return shading == Shading::picture || shading == Shading::effects; }
 
 GLuint LinkProgram(const char* fragmentShader) {
   const GLuint program = glCreateProgram();
@@ -117,7 +129,10 @@ void GlTexture::Write(int top, const Bitmap& rows) {
   }
 }
 
-GlDevice::GlDevice() : pictureProgram(LinkProgram(kPictureShader)), tintProgram(LinkProgram(kTintShader)) {
+GlDevice::GlDevice()
+    : pictureProgram(LinkProgram(kPictureShader)),
+      effectsProgram(LinkProgram(kEffectsShader)),
+      tintProgram(LinkProgram(kTintShader)) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
   glGenFramebuffers(1, &framebuffer);
@@ -140,8 +155,7 @@ GlDevice::~GlDevice() {
   glDeleteVertexArrays(1, &vertexArray);
   glDeleteRenderbuffers(1, &colorBuffer);
   glDeleteFramebuffers(1, &framebuffer);
-  glDeleteProgram(pictureProgram);
-  glDeleteProgram(tintProgram);
+  for (const GLuint program : {pictureProgram, effectsProgram, tintProgram}) glDeleteProgram(program);
 }
 
 std::shared_ptr<GlTextureArray> GlDevice::AddArray(int width, int height, int layers) {
@@ -204,12 +218,30 @@ std::unique_ptr<GlTexture> GlDevice::CreateTexture(int width, int height) {
 
 void GlDevice::BeginFrame(glm::ivec2 frameSize, glm::vec4 background) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  if (std::exchange(size, frameSize) != frameSize) {
+  if (std::exchange(bufferSize, frameSize) != frameSize) {
     glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, frameSize.x, frameSize.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer);
   }
-  glViewport(0, 0, size.x, size.y);
+  corner = {0, 0};
+  size = frameSize;
+  Clear(background);
+}
+
+void GlDevice::BeginWindowFrame(glm::ivec2 frameCorner, glm::ivec2 frameSize, glm::vec4 background) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  corner = frameCorner;
+  size = frameSize;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(corner.x, corner.y, size.x, size.y);
+  Clear(background);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlDevice::Clear(glm::vec4 background) {
+  glViewport(corner.x, corner.y, size.x, size.y);
   glClearColor(background.r, background.g, background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
   calls = 0;
@@ -234,7 +266,9 @@ void GlDevice::Upload(std::span<const GlVertex> vertices, std::span<const GlRun>
 }
 
 void GlDevice::Shade(Shading shading, glm::vec4 view) const {
-  const GLuint program = shading == Shading::picture ? pictureProgram : tintProgram;
+  const GLuint program = shading == Shading::picture   ? pictureProgram
+                         : shading == Shading::effects ? effectsProgram
+                                                       : tintProgram;
   glUseProgram(program);
   glUniform4f(glGetUniformLocation(program, "view"), view.x, view.y, view.z, view.w);
   (shading == Shading::solid ? glDisable : glEnable)(GL_BLEND);
@@ -246,7 +280,7 @@ void GlDevice::Clip(const std::optional<glm::vec4>& clip, glm::vec4 view) {
   const glm::vec2 scale = glm::vec2(size) / glm::vec2(view.z - view.x, view.w - view.y);
   const glm::ivec4 box(glm::round((*clip - origin) * glm::vec4(scale, scale)));
   glEnable(GL_SCISSOR_TEST);
-  glScissor(box.x, box.y, std::max(0, box.z - box.x), std::max(0, box.w - box.y));
+  glScissor(corner.x + box.x, corner.y + box.y, std::max(0, box.z - box.x), std::max(0, box.w - box.y));
 }
 
 void GlDevice::Draw(std::span<const GlVertex> vertices, std::span<const GlRun> runs, glm::vec4 view) {
@@ -257,11 +291,17 @@ void GlDevice::Draw(std::span<const GlVertex> vertices, std::span<const GlRun> r
     const GlRun& first = *run;
     const auto array = first.texture->array.lock();
     const auto batches = [&](const GlRun& next) {
-      return next.clip == first.clip && next.shading == first.shading && next.texture->array.lock() == array;
+      return next.clip == first.clip && IsTextured(next.shading) == IsTextured(first.shading) &&
+             (IsTextured(first.shading) || next.shading == first.shading) && next.texture->array.lock() == array;
     };
+    // A few quads with effects take the whole batch to the dearer shader, which is cheaper than breaking it.
     int quads = 0;
-    for (; run != runs.end() && batches(*run); ++run) quads += run->quadCount;
-    Shade(first.shading, view);
+    Shading shading = first.shading;
+    for (; run != runs.end() && batches(*run); ++run) {
+      quads += run->quadCount;
+      if (run->shading == Shading::effects) shading = Shading::effects;
+    }
+    Shade(shading, view);
     Clip(first.clip, view);
     glBindTexture(GL_TEXTURE_2D_ARRAY, array->name);
     glDrawElements(GL_TRIANGLES, 6 * quads, GL_UNSIGNED_INT,
@@ -271,12 +311,12 @@ void GlDevice::Draw(std::span<const GlVertex> vertices, std::span<const GlRun> r
   glDisable(GL_SCISSOR_TEST);
 }
 
-void GlDevice::Show(glm::ivec2 corner, glm::ivec2 shownSize) {
+void GlDevice::Show(glm::ivec2 shownCorner, glm::ivec2 shownSize) {
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
-  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + shownSize.x, corner.y + shownSize.y,
-                    GL_COLOR_BUFFER_BIT, shownSize == size ? GL_NEAREST : GL_LINEAR);
+  glBlitFramebuffer(0, 0, size.x, size.y, shownCorner.x, shownCorner.y, shownCorner.x + shownSize.x,
+                    shownCorner.y + shownSize.y, GL_COLOR_BUFFER_BIT, shownSize == size ? GL_NEAREST : GL_LINEAR);
 }
 
 Bitmap GlDevice::ReadFrame() {

@@ -61,7 +61,10 @@ class GlDevice {
   /// Page-sized textures that the array can hold.
   int pageCapacity() const;
 
+  /// Into a frame of its own, for ReadFrame or Show.
   void BeginFrame(glm::ivec2 frameSize, glm::vec4 background);
+  /// Straight into the window at `corner`, blacking out the rest of it: at full size that saves copying the frame.
+  void BeginWindowFrame(glm::ivec2 corner, glm::ivec2 frameSize, glm::vec4 background);
   /// `view` is the left, bottom, right and top that fill the frame.
   void Draw(std::span<const GlVertex> vertices, std::span<const GlRun> runs, glm::vec4 view);
   /// Stretches the frame over a part of the window, and blacks out the rest.
@@ -80,11 +83,12 @@ class GlDevice {
   void Upload(std::span<const GlVertex> vertices, std::span<const GlRun> runs);
   void Shade(Shading shading, glm::vec4 view) const;
   void Clip(const std::optional<glm::vec4>& clip, glm::vec4 view);
+  void Clear(glm::vec4 background);
 
-  unsigned pictureProgram = 0, tintProgram = 0;
+  unsigned pictureProgram = 0, effectsProgram = 0, tintProgram = 0;
   unsigned vertexArray = 0, vertexBuffer = 0, layerBuffer = 0, indexBuffer = 0;
   unsigned framebuffer = 0, colorBuffer = 0;
-  glm::ivec2 size{0, 0};
+  glm::ivec2 corner{0, 0}, size{0, 0}, bufferSize{0, 0};
   int indexedQuads = 0;
   int calls = 0;
   std::shared_ptr<GlTextureArray> pages;

@@ -16,8 +16,9 @@ struct GlVertex {
   Pixel added;
 };
 
-/// How a quad's pixels are worked out. The last two show the tint alone, which is far quicker where there is no GPU:
-/// a `veil` blends it in, and a `solid` overwrites what lies beneath.
-enum class Shading { picture, veil, solid };
+/// How a quad's pixels are worked out. A `picture` multiplies its texture by the tint; `effects` also greys it, adds
+/// colour and lays the gleam and the scan line over it. The last two show the tint alone, which is far quicker where
+/// there is no GPU: a `veil` blends it in, and a `solid` overwrites what lies beneath.
+enum class Shading { picture, effects, veil, solid };
 
 }  // namespace tf

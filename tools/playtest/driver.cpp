@@ -79,7 +79,10 @@ std::string WhyNotTappable(const SceneObject* object) {
 }  // namespace
 
 struct Driver::Display {
-  std::unique_ptr<Window> window = OrDie(Window::Open(Window::Mode::offscreen));
+  explicit Display(bool windowed)
+      : window(OrDie(Window::Open(windowed ? Window::Mode::windowed : Window::Mode::offscreen))) {}
+
+  std::unique_ptr<Window> window;
   Screen screen;
 };
 
@@ -214,7 +217,7 @@ void Driver::Type(std::string text) {
 }
 
 Bitmap Driver::Capture(int width) {
-  if (!display) display = std::make_unique<Display>();
+  if (!display) display = std::make_unique<Display>(options.window);
   return display->screen.Capture(width, width * kCanvasHeight / kCanvasWidth);
 }
 
@@ -224,6 +227,14 @@ Bitmap Driver::Screenshot(const std::filesystem::path& file, int width) {
   std::filesystem::create_directories(file.parent_path(), error);
   if (!picture.SavePng(file)) Log::Error("cannot write {}", file.string());
   return picture;
+}
+
+void Driver::Show() {
+  if (!options.window) return Log::Error("there is no window to show the game in");
+  if (!display) display = std::make_unique<Display>(true);
+  display->window->PumpEvents();
+  display->screen.Show(display->window->viewport());
+  display->window->Present();
 }
 
 int Driver::drawCalls() const { return display ? display->screen.drawCalls() : 0; }

@@ -22,10 +22,12 @@ struct DriverOptions {
   uint32_t seed = 1;
   /// Empty for a temporary folder.
   std::filesystem::path dataDir;
+  /// Draws into a real window, as large as the game's would open on this desktop, instead of off screen.
+  bool window = false;
 };
 
-/// Plays the whole game without a window, through pointer and key events alone. What it cannot do is a logged error,
-/// which fails a test or a playtest command, and a result of false.
+/// Plays the whole game, off screen unless asked for a window, through pointer and key events alone. What it cannot do
+/// is a logged error, which fails a test or a playtest command, and a result of false.
 ///
 /// A name such as "BoardShop/close" is an active object "close" anywhere beneath an active "BoardShop". Where several
 /// match, "card#2" is the second.
@@ -79,7 +81,9 @@ class Driver {
   Bitmap Capture(int width = kCanvasWidth / 2);
   /// Makes the folders on the way, and returns the picture.
   Bitmap Screenshot(const std::filesystem::path& file, int width = kCanvasWidth / 2);
-  /// Of the last capture.
+  /// Draws the scene into the window and presents it, as the game does each frame. Needs the `window` option.
+  void Show();
+  /// Of the last capture or showing.
   int drawCalls() const;
 
   FakeClock clock;

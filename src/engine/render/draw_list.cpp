@@ -28,10 +28,43 @@ Shading ShadingOf(const Sprite::Data& sprite, const Material& material, float op
   return material.tint.a * opacity >= 1 && material.glow == 0 ? Shading::solid : Shading::veil;
 }
 
+/// Light that a band adds within this of its edge is less than half a step of colour.
+constexpr float kUnseenLight = 1.0F / 256;
+
+/// Whether a band, given at the corners in half-widths from its middle, shows anywhere in the quad.
+bool Reaches(float a, float b, float c, float d) {
+  const auto [nearest, farthest] = std::minmax({a, b, c, d});
+  return nearest < 1 - kUnseenLight && farthest > kUnseenLight - 1;
+}
+
+/// Most of a crowd is drawn as it is, and a picture without effects is the cheaper shader.
+Shading WithEffects(const std::array<GlVertex, 4>& corners) {
+  const auto& [a, b, c, d] = corners;
+  const bool added = std::ranges::any_of(corners, [](const GlVertex& corner) { return corner.added != Pixel{}; });
+  return added || Reaches(a.shine, b.shine, c.shine, d.shine) || Reaches(a.scanLine, b.scanLine, c.scanLine, d.scanLine)
+             ? Shading::effects
+             : Shading::picture;
+}
+
 Vec2 PointOf(const Rect& rect, Vec2 fraction) { return rect.min + rect.Size() * fraction; }
 
 std::array<Vec2, 4> CornersOf(const Rect& rect) {
   return {rect.min, Vec2(rect.max.x, rect.min.y), rect.max, Vec2(rect.min.x, rect.max.y)};
+}
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+/// Whether a quad, its corners in order round it either way, covers the whole of `rect`.
+bool Covers(const std::array<GlVertex, 4>& corners, const Rect& rect) {
+  const auto at = [&](int i) { return Vec2(corners[i % 4].x, corners[i % 4].y); };
+  const float turn = Cross(at(2) - at(0), at(3) - at(1));
+  if (turn == 0) return false;
+  return std::ranges::all_of(CornersOf(rect), [&](Vec2 point) {
+    for (int i = 0; i < 4; ++i) {
+      if (Cross(at(i + 1) - at(i), point - at(i)) * turn < 0) return false;
+    }
+    return true;
+  });
 }
 
 /// The four lines that cut a nine-slice along one axis. Borders shrink together when they do not fit.
@@ -226,6 +259,12 @@ void DrawList::AddQuad(Texture* texture, const std::array<GlVertex, 4>& corners,
   if (shading != Shading::picture) {
     const Vec2 share = visible().Intersection({{left, bottom}, {right, top}}).Size() / view.Size();
     if (share.x * share.y < kLargeShare) shading = Shading::picture;
+  }
+  if (shading == Shading::picture) shading = WithEffects(corners);
+  // Nothing drawn so far would show.
+  if (shading == Shading::solid && clips.empty() && Covers(corners, view)) {
+    allRuns.clear();
+    allVertices.clear();
   }
   if (std::exchange(clipChanged, false) || allRuns.empty() || allRuns.back().texture != texture ||
       allRuns.back().shading != shading) {

@@ -31,9 +31,11 @@ void Screen::SetQualityLevel(int level) { Global<Resolution>().qualityScale = kQ
 float Screen::ResolutionScale() { return Global<Resolution>().scale * Global<Resolution>().qualityScale; }
 
 void Screen::Show(const Viewport& viewport) {
-  const glm::ivec2 size(viewport.width, viewport.height);
-  DrawFrame(glm::ceil(Vec2(size) * ResolutionScale()));
-  device.Show({viewport.x, viewport.y}, size);
+  const glm::ivec2 corner(viewport.x, viewport.y), size(viewport.width, viewport.height);
+  const glm::ivec2 drawn = glm::ceil(Vec2(size) * ResolutionScale());
+  if (drawn == size) return DrawFrame(size, corner);
+  DrawFrame(drawn);
+  device.Show(corner, size);
 }
 
 Bitmap Screen::Capture(int width, int height) {
@@ -41,10 +43,15 @@ Bitmap Screen::Capture(int width, int height) {
   return device.ReadFrame();
 }
 
-void Screen::DrawFrame(glm::ivec2 size) {
+void Screen::DrawFrame(glm::ivec2 size, std::optional<glm::ivec2> windowCorner) {
   const Camera* camera = Camera::Showing(CameraSubject::field);
   const Color background = camera ? camera->background : kBlack;
-  device.BeginFrame(size, {background.r, background.g, background.b, 1});
+  const glm::vec4 clear(background.r, background.g, background.b, 1);
+  if (windowCorner) {
+    device.BeginWindowFrame(*windowCorner, size, clear);
+  } else {
+    device.BeginFrame(size, clear);
+  }
   painter.Gather();
   for (CameraSubject subject : kSubjects) painter.Paint(subject, size.y, lists[Index(subject)]);
   MakeRoomForPages();

@@ -26,7 +26,8 @@ class Screen {
   int pageCapacity() const { return device.pageCapacity(); }
 
  private:
-  void DrawFrame(glm::ivec2 size);
+  /// Into the window at `windowCorner` when one is given, else off screen.
+  void DrawFrame(glm::ivec2 size, std::optional<glm::ivec2> windowCorner = std::nullopt);
   void MakeRoomForPages();
 
   GlDevice device;

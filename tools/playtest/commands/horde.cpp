@@ -42,6 +42,8 @@ class HordeCommand : public Command {
     return options.With({
         {"--enemies", &enemies, "How many chasers are kept alive"},
         {"--rounds", &rounds, "Play the same frames this often and keep each one's best time, on a busy machine"},
+        {"--draw", &options.driver.window,
+         "Also draw every frame in a window, with no cap on the frame rate, and time the drawing"},
     });
   }
 
@@ -60,7 +62,7 @@ class HordeCommand : public Command {
     options.Shoot(game, "horde");
     const Stopwatch drawing;
     for (int i = 0; i < kDrawings; ++i) game.Capture();
-    return {
+    Report report = {
         {"enemies", int64_t{enemies}},
         {"kills", int64_t{GamePlay_Data::CountEnemiesKilled()}},
         {"frameMsMean", Mean(frameMs)},
@@ -70,9 +72,14 @@ class HordeCommand : public Command {
         {"drawProcessorMs", drawing.ProcessorMs() / kDrawings},
         {"peakRssMb", peakRssMb},
     };
+    if (!showMs.empty()) {
+      report["fps"] = 1000.0 * Count(showMs) / showingWallMs;
+      report["drawMsMean"] = Mean(showMs);
+    }
+    return report;
   }
 
-  std::vector<double> TimeRound(Driver& game) const {
+  std::vector<double> TimeRound(Driver& game) {
     StartQuietField(game);
     SceneObject& hero = *GamePlay_LoadCharacter::CurrentHero();
     hero.Get<Hero_TakeDamage>()->isUnDead = true;
@@ -82,11 +89,25 @@ class HordeCommand : public Command {
       for (int level = 0; level < kTopTalentLevel; ++level) GamePlay_Data::AddTalent(weapon);
     }
     for (int i = 0; i < enemies; ++i) PlaceOnField(Random::Pick(kChasers), Spiral(i));
+    // The first drawing loads the atlas pages, which a launch does behind the curtain.
+    if (options.driver.window) game.Show();
 
     std::vector<double> frameMs;
     frameMs.reserve(kFrames);
-    for (int frame = 0; frame < kFrames; ++frame) frameMs.push_back(TimeFrame(game, hero));
+    const Stopwatch wall;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      frameMs.push_back(TimeFrame(game, hero));
+      if (options.driver.window) TimeShowing(game);
+    }
+    showingWallMs += wall.WallMs();
     return frameMs;
+  }
+
+  // In wall time, since the software renderer draws on threads of its own.
+  void TimeShowing(Driver& game) {
+    const Stopwatch watch;
+    game.Show();
+    showMs.push_back(watch.WallMs());
   }
 
   // Replacing the fallen is part of the frame, as it is the spawner's work in a run.
@@ -102,6 +123,9 @@ class HordeCommand : public Command {
   PlayOptions options;
   int enemies = 1000;
   int rounds = 1;
+  std::vector<double> showMs;
+  /// Of the frames of all rounds, logic and drawing.
+  double showingWallMs = 0;
 };
 
 PLAYTEST_COMMAND(HordeCommand, "horde", "Time the play scene with a crowd round an undying hero");
