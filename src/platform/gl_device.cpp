@@ -183,8 +183,9 @@ void GlDevice::MakeRoomForPages(int drawn, int arriving, bool fit) {
   pages = AddArray(kPageSize, kPageSize, wanted);
 }
 
-// A software driver holds on to the textures of the last frames that it drew until it has drawn more, which would keep
-// the old array beside the new. A few frames of one triangle without a texture, clipped away, make it let go.
+// A software driver holds on to the textures of the last frames that it drew until it has finished drawing more, which
+// would keep the old array beside the new. A few finished frames of one triangle without a texture, clipped away, make
+// it let go.
 void GlDevice::LetGoOfTextures() {
   constexpr int kFramesHeld = 4;
   constexpr std::array kCorners{GlVertex{.x = 0, .y = 0}, GlVertex{.x = 1, .y = 0}, GlVertex{.x = 0, .y = 1}};
@@ -197,10 +198,9 @@ void GlDevice::LetGoOfTextures() {
   glScissor(0, 0, 0, 0);
   for (int frame = 0; frame < kFramesHeld; ++frame) {
     glDrawArrays(GL_TRIANGLES, 0, kCorners.size());
-    glFlush();
+    glFinish();
   }
   glDisable(GL_SCISSOR_TEST);
-  glFinish();
 }
 
 int GlDevice::pageCapacity() const { return pages ? static_cast<int>(pages->taken.size()) : 0; }
