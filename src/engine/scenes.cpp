@@ -17,7 +17,6 @@ void Scenes::Open(const std::string& name, const std::function<void()>& afterWak
     scenes.unloaded();
   }
   scenes.current = name;
-  ++scenes.opened;
   const std::vector<SceneObject*> roots = world.Dissolve(BuildDormant(*file->objects, name));
   scenes.loaded();
   world.Awaken(roots, file->wakeFirst);

@@ -15,8 +15,6 @@ class Scenes {
   /// Switches at the end of this frame. The last request wins.
   static void Load(std::string name) { Global<Scenes>().requested = std::move(name); }
   static const std::string& Current() { return Global<Scenes>().current; }
-  /// How many scenes have been opened so far.
-  static int OpenedCount() { return Global<Scenes>().opened; }
 
   /// After the old scene's objects have been freed.
   static Event<>& OnUnloaded() { return Global<Scenes>().unloaded; }
@@ -30,7 +28,6 @@ class Scenes {
  private:
   std::string current;
   std::optional<std::string> requested;
-  int opened = 0;
   Event<> unloaded;
   Event<> loaded;
 };

@@ -171,16 +171,14 @@ std::shared_ptr<GlTextureArray> GlDevice::AddArray(int width, int height, int la
   return arrays.emplace_back(std::move(array));
 }
 
-void GlDevice::MakeRoomForPages(int drawn, int arriving, bool fit) {
-  const int wanted = drawn + kSparePages;
-  const bool roomy = pages && std::ranges::count(pages->taken, false) >= arriving;
-  if ((arriving == 0 || roomy) && !(fit && pageCapacity() > wanted)) return;
+void GlDevice::MakeRoomForPages(int drawn, int arriving) {
+  if (arriving == 0 || (pages && std::ranges::count(pages->taken, false) >= arriving)) return;
   // Without a graphics card every layer of the array costs memory from the start, taken or not, so the array holds
   // the pages of the frame and a spare one. The pages that it drops are read again when they are next drawn.
   std::erase(arrays, pages);
   pages.reset();
   LetGoOfTextures();
-  pages = AddArray(kPageSize, kPageSize, wanted);
+  pages = AddArray(kPageSize, kPageSize, drawn + kSparePages);
 }
 
 // A software driver holds on to the textures of the last frames that it drew until it has finished drawing more, which

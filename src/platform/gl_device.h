@@ -52,9 +52,8 @@ class GlDevice {
   GlDevice& operator=(const GlDevice&) = delete;
 
   /// Before the frame's first upload: `drawn` page-sized textures appear in it, of which `arriving` are not on the
-  /// device. When the array has no room for those, or holds more than they need and `fit` is set, a new one takes the
-  /// place of the old, whose textures are lost.
-  void MakeRoomForPages(int drawn, int arriving, bool fit);
+  /// device. When the array has no room for those, a new one takes the place of the old, whose textures are lost.
+  void MakeRoomForPages(int drawn, int arriving);
   /// Its pixels are undefined until they are written. A page-sized texture shares the array while it has room, and
   /// draws apart otherwise.
   std::unique_ptr<GlTexture> CreateTexture(int width, int height);

@@ -3,7 +3,6 @@
 #include <set>
 
 #include "engine/render/texture.h"
-#include "engine/scenes.h"
 
 namespace tf {
 namespace {
@@ -66,8 +65,7 @@ void Screen::DrawFrame(glm::ivec2 size, std::optional<glm::ivec2> windowCorner) 
   }
 }
 
-// Every page is counted once, however many runs and cameras draw from it. A new scene lets go of the pages that the
-// last one drew and it does not.
+// Every page is counted once, however many runs and cameras draw from it.
 void Screen::MakeRoomForPages() {
   std::set<const Texture*> drawn, arriving;
   for (const DrawList& list : lists) {
@@ -77,8 +75,7 @@ void Screen::MakeRoomForPages() {
       if (!run.texture->IsOnDevice()) arriving.insert(run.texture);
     }
   }
-  const bool newScene = std::exchange(scenesSeen, Scenes::OpenedCount()) != Scenes::OpenedCount();
-  device.MakeRoomForPages(static_cast<int>(drawn.size()), static_cast<int>(arriving.size()), newScene);
+  device.MakeRoomForPages(static_cast<int>(drawn.size()), static_cast<int>(arriving.size()));
 }
 
 }  // namespace tf

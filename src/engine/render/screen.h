@@ -34,7 +34,6 @@ class Screen {
   ScenePainter painter;
   /// The field's and the interface's.
   std::array<DrawList, 2> lists;
-  int scenesSeen = 0;
 };
 
 }  // namespace tf

@@ -1,7 +1,6 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
-#include "engine/scenes.h"
 #include "platform/files.h"
 #include "support/engine_test.h"
 
@@ -130,19 +129,18 @@ TEST_F(Drawing, HoldsThePagesOfTheFrameAndReadsADroppedOneAgain) {
                                Texture(kPageSize, kPageSize)};
   for (int i = 0; i < Count(pages); ++i) pages[i].Write(0, 0, Bitmap(8, 8, kLooks[i]));
   std::vector<int> shown;
-  const auto sketch = [&] {
-    for (const char* order : {"enemies", "interface"}) {
-      auto& sketch = World::Create("sketch").Add<Sketch>();
-      sketch.order = DrawOrder::Parse(order).value();
-      sketch.draw = [&](DrawList& list) {
-        for (int i = 0; i < Count(shown); ++i) {
-          const Vec2 corner(2 * i - 4, 0);
-          list.DrawTexture(pages[shown[i]], {{2, 2}, {6, 6}}, {corner, corner + Vec2(1, 1)}, {}, {});
-        }
-      };
-    }
+  const auto sketch = [&](std::string_view order) {
+    auto& sketch = World::Create("sketch").Add<Sketch>();
+    sketch.order = DrawOrder::Parse(order).value();
+    sketch.draw = [&](DrawList& list) {
+      for (int i = 0; i < Count(shown); ++i) {
+        const Vec2 corner(2 * i - 4, 0);
+        list.DrawTexture(pages[shown[i]], {{2, 2}, {6, 6}}, {corner, corner + Vec2(1, 1)}, {}, {});
+      }
+    };
   };
-  sketch();
+  sketch("enemies");
+  sketch("interface");
   const auto look = [&](int i) { return At(Vec2(2 * i - 3.5F, 0.5F)); };
 
   // One page drawn by both cameras takes one layer, and the array keeps one spare.
@@ -159,13 +157,6 @@ TEST_F(Drawing, HoldsThePagesOfTheFrameAndReadsADroppedOneAgain) {
   EXPECT_THAT(look(2), Looks(kRed));
   EXPECT_EQ(screen.pageCapacity(), 3);
   EXPECT_EQ(screen.drawCalls(), 2);
-  // The next scene holds only what it draws, though all of it was on the device.
-  AddContent("scenes/Next", "children: {}");
-  Scenes::Open("Next");
-  sketch();
-  shown = {2};
-  EXPECT_THAT(look(0), Looks(kLime));
-  EXPECT_EQ(screen.pageCapacity(), 2);
 }
 
 }  // namespace
