@@ -319,7 +319,7 @@ void GlDevice::Show(glm::ivec2 shownCorner, glm::ivec2 shownSize) {
 
 Bitmap GlDevice::ReadFrame() {
   Bitmap frame(size.x, size.y);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
+  glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
   for (int y = 0; y < size.y / 2; ++y) {
     std::swap_ranges(&frame.At(0, y), &frame.At(0, y) + size.x, &frame.At(0, size.y - 1 - y));
   }

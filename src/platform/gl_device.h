@@ -68,6 +68,7 @@ class GlDevice {
   void Draw(std::span<const GlVertex> vertices, std::span<const GlRun> runs, glm::vec4 view);
   /// Stretches the frame over a part of the window, and blacks out the rest.
   void Show(glm::ivec2 corner, glm::ivec2 shownSize);
+  /// Of the frame begun last, off screen or in the window.
   Bitmap ReadFrame();
 
   /// Since BeginFrame.

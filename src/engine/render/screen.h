@@ -19,6 +19,8 @@ class Screen {
   void Show(const Viewport& viewport);
   /// Draws a frame of any size and reads it back.
   Bitmap Capture(int width, int height);
+  /// Reads back the frame last shown in the window, if it was drawn there at full size.
+  Bitmap ReadShown() { return device.ReadFrame(); }
 
   /// Of the last frame.
   int drawCalls() const { return device.drawCalls(); }

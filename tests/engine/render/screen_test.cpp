@@ -10,6 +10,7 @@ namespace {
 constexpr Pixel kRed{255, 0, 0, 255};
 constexpr Pixel kBlue{0, 0, 255, 255};
 constexpr Pixel kNothing{0, 0, 0, 255};
+constexpr Color kRedColor{1, 0, 0, 1};
 
 MATCHER_P(Looks, wanted, "") {
   *result_listener << fmt::format("{} {} {}", arg.r, arg.g, arg.b);
@@ -157,6 +158,24 @@ TEST_F(Drawing, HoldsThePagesOfTheFrameAndReadsADroppedOneAgain) {
   EXPECT_THAT(look(2), Looks(kRed));
   EXPECT_EQ(screen.pageCapacity(), 3);
   EXPECT_EQ(screen.drawCalls(), 2);
+}
+
+TEST_F(Drawing, AFullSizeFrameDrawnInTheWindowLooksAsOneDrawnOffScreen) {
+  Square("color: blue, fit: stretched, size: 40, order: ground");
+  World::Create("sketch").Add<Sketch>().draw = [&](DrawList& list) {
+    list.PushClip({{0, 0}, {9, 9}});
+    list.DrawStretched(Sprite::White(), {{-3, -3}, {3, 3}}, {}, Material{.tint = kRedColor});
+    list.PopClip();
+  };
+  const Viewport letterboxed{30, 20, 113, 200};
+  screen.Show(letterboxed);
+  const Bitmap shown = screen.ReadShown();
+  const Bitmap captured = screen.Capture(113, 200);
+  for (const Vec2& point : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-5, -5)}) {
+    const int x = ToInt(56.5F + point.x * 10), y = ToInt(100 - point.y * 10);
+    EXPECT_THAT(shown.At(x, y), Looks(captured.At(x, y))) << point.x << " " << point.y;
+  }
+  EXPECT_THAT(captured.At(66, 90), Looks(kRed));
 }
 
 }  // namespace
