@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <bit>
 
 #include "platform/log.h"
@@ -128,7 +129,7 @@ void GlTexture::Write(int top, const Bitmap& rows) {
   }
 }
 
-GlDevice::GlDevice(int pageCapacity)
+GlDevice::GlDevice()
     : pictureProgram(LinkProgram(kPictureShader)),
       effectsProgram(LinkProgram(kEffectsShader)),
       tintProgram(LinkProgram(kTintShader)) {
@@ -147,8 +148,6 @@ GlDevice::GlDevice(int pageCapacity)
   DeclareAttribute(3, 4, GL_UNSIGNED_BYTE, sizeof(GlVertex), offsetof(GlVertex, added));
   glBindBuffer(GL_ARRAY_BUFFER, layerBuffer);
   DeclareAttribute(4, 1, GL_FLOAT, sizeof(float), 0);
-
-  pages = AddArray(kPageSize, kPageSize, pageCapacity);
 }
 
 GlDevice::~GlDevice() {
@@ -172,12 +171,45 @@ std::shared_ptr<GlTextureArray> GlDevice::AddArray(int width, int height, int la
   return arrays.emplace_back(std::move(array));
 }
 
+void GlDevice::MakeRoomForPages(int drawn, int arriving) {
+  if (arriving == 0 || (pages && std::ranges::count(pages->taken, false) >= arriving)) return;
+  // Without a graphics card every layer of the array costs memory from the start, taken or not, so the array holds
+  // the pages of the frame and a spare one. The pages that it drops are read again when they are next drawn.
+  std::erase(arrays, pages);
+  pages.reset();
+  LetGoOfTextures();
+  pages = AddArray(kPageSize, kPageSize, drawn + kSparePages);
+}
+
+// A software driver holds on to the textures of the last frames that it drew until it has finished drawing more, which
+// would keep the old array beside the new. A few finished frames of one triangle without a texture, clipped away, make
+// it let go.
+void GlDevice::LetGoOfTextures() {
+  constexpr int kFramesHeld = 4;
+  constexpr std::array kCorners{GlVertex{.x = 0, .y = 0}, GlVertex{.x = 1, .y = 0}, GlVertex{.x = 0, .y = 1}};
+  constexpr std::array<float, kCorners.size()> kLayers{};
+  Fill<GlVertex>(GL_ARRAY_BUFFER, vertexBuffer, kCorners, GL_STREAM_DRAW);
+  Fill<float>(GL_ARRAY_BUFFER, layerBuffer, kLayers, GL_STREAM_DRAW);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+  Shade(Shading::picture, {0, 0, 2, 2});
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 0, 0);
+  for (int frame = 0; frame < kFramesHeld; ++frame) {
+    glDrawArrays(GL_TRIANGLES, 0, kCorners.size());
+    glFinish();
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+int GlDevice::pageCapacity() const { return pages ? static_cast<int>(pages->taken.size()) : 0; }
+
 std::unique_ptr<GlTexture> GlDevice::CreateTexture(int width, int height) {
   std::erase_if(arrays, [&](const auto& array) { return array != pages && !array->taken[0]; });
-  const auto spare = std::find(pages->taken.begin(), pages->taken.end(), false);
-  const bool shares = width == kPageSize && height == kPageSize && spare != pages->taken.end();
+  const bool pageSized = width == kPageSize && height == kPageSize;
+  const auto spare = pages && pageSized ? std::ranges::find(pages->taken, false) - pages->taken.begin() : -1;
+  const bool shares = spare >= 0 && spare < std::ssize(pages->taken);
   const auto array = shares ? pages : AddArray(width, height, 1);
-  const int layer = shares ? static_cast<int>(spare - pages->taken.begin()) : 0;
+  const int layer = shares ? static_cast<int>(spare) : 0;
   array->taken[layer] = true;
   return std::make_unique<GlTexture>(array, layer);
 }

@@ -46,14 +46,19 @@ struct GlRun {
 /// what matters where there is no GPU.
 class GlDevice {
  public:
-  /// `pageCapacity` page-sized textures share the array; any further ones draw apart.
-  explicit GlDevice(int pageCapacity);
+  GlDevice();
   ~GlDevice();
   GlDevice(const GlDevice&) = delete;
   GlDevice& operator=(const GlDevice&) = delete;
 
-  /// Its pixels are undefined until they are written.
+  /// Before the frame's first upload: `drawn` page-sized textures appear in it, of which `arriving` are not on the
+  /// device. When the array has no room for those, a new one takes the place of the old, whose textures are lost.
+  void MakeRoomForPages(int drawn, int arriving);
+  /// Its pixels are undefined until they are written. A page-sized texture shares the array while it has room, and
+  /// draws apart otherwise.
   std::unique_ptr<GlTexture> CreateTexture(int width, int height);
+  /// Page-sized textures that the array can hold.
+  int pageCapacity() const;
 
   /// Into a frame of its own, for ReadFrame or Show.
   void BeginFrame(glm::ivec2 frameSize, glm::vec4 background);
@@ -70,7 +75,11 @@ class GlDevice {
   int drawCalls() const { return calls; }
 
  private:
+  /// Room for one more page, so that a page that comes into view seldom costs reading the others again.
+  static constexpr int kSparePages = 1;
+
   std::shared_ptr<GlTextureArray> AddArray(int width, int height, int layers);
+  void LetGoOfTextures();
   void Upload(std::span<const GlVertex> vertices, std::span<const GlRun> runs);
   void Shade(Shading shading, glm::vec4 view) const;
   void Clip(const std::optional<glm::vec4>& clip, glm::vec4 view);

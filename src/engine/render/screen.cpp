@@ -1,13 +1,13 @@
 #include "engine/render/screen.h"
 
-#include "engine/math/numbers.h"
-#include "engine/render/atlas.h"
+#include <set>
+
 #include "engine/render/texture.h"
 
 namespace tf {
 namespace {
 
-constexpr int kGlyphPages = 1;
+constexpr std::array kSubjects{CameraSubject::field, CameraSubject::interface};
 constexpr float kLeastResolutionScale = 0.25F;
 
 constexpr std::array kQualityScales{0.6F, 0.8F, 1.0F};
@@ -19,9 +19,9 @@ struct Resolution {
 
 glm::vec4 Edges(const Rect& rect) { return {rect.min, rect.max}; }
 
-}  // namespace
+std::size_t Index(CameraSubject subject) { return subject == CameraSubject::field ? 0 : 1; }
 
-Screen::Screen() : device(Count(Atlas::Shipped().pageFiles) + kGlyphPages) {}
+}  // namespace
 
 void Screen::SetResolutionScale(float scale) {
   Global<Resolution>().scale = std::clamp(scale, kLeastResolutionScale, 1.0F);
@@ -52,8 +52,10 @@ void Screen::DrawFrame(glm::ivec2 size, std::optional<glm::ivec2> windowCorner) 
     device.BeginFrame(size, clear);
   }
   painter.Gather();
-  for (CameraSubject subject : {CameraSubject::field, CameraSubject::interface}) {
-    painter.Paint(subject, size.y, list);
+  for (CameraSubject subject : kSubjects) painter.Paint(subject, size.y, lists[Index(subject)]);
+  MakeRoomForPages();
+  for (CameraSubject subject : kSubjects) {
+    const DrawList& list = lists[Index(subject)];
     std::vector<GlRun> runs;
     for (const DrawList::Run& run : list.runs()) {
       runs.push_back({&run.texture->Upload(device), run.clip ? std::optional(Edges(*run.clip)) : std::nullopt,
@@ -61,6 +63,19 @@ void Screen::DrawFrame(glm::ivec2 size, std::optional<glm::ivec2> windowCorner) 
     }
     device.Draw(list.vertices(), runs, Edges(Camera::ViewOf(subject)));
   }
+}
+
+// Every page is counted once, however many runs and cameras draw from it.
+void Screen::MakeRoomForPages() {
+  std::set<const Texture*> drawn, arriving;
+  for (const DrawList& list : lists) {
+    for (const DrawList::Run& run : list.runs()) {
+      if (!run.texture->IsPageSized()) continue;
+      drawn.insert(run.texture);
+      if (!run.texture->IsOnDevice()) arriving.insert(run.texture);
+    }
+  }
+  device.MakeRoomForPages(static_cast<int>(drawn.size()), static_cast<int>(arriving.size()));
 }
 
 }  // namespace tf

@@ -9,8 +9,6 @@ namespace tf {
 /// Draws the scene through GL. It must not outlive the window whose context it uses.
 class Screen {
  public:
-  Screen();
-
   /// Draws at `scale` (at most 1) of the viewport's size from now on, and stretches the result.
   static void SetResolutionScale(float scale);
   /// From 0, low, to 2. The lower levels take a further share off the resolution.
@@ -26,14 +24,18 @@ class Screen {
 
   /// Of the last frame.
   int drawCalls() const { return device.drawCalls(); }
+  /// Page-sized textures that the device has room for.
+  int pageCapacity() const { return device.pageCapacity(); }
 
  private:
   /// Into the window at `windowCorner` when one is given, else off screen.
   void DrawFrame(glm::ivec2 size, std::optional<glm::ivec2> windowCorner = std::nullopt);
+  void MakeRoomForPages();
 
   GlDevice device;
   ScenePainter painter;
-  DrawList list;
+  /// The field's and the interface's.
+  std::array<DrawList, 2> lists;
 };
 
 }  // namespace tf

@@ -31,8 +31,10 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
 
 void Texture::Clear() { Write(0, 0, Bitmap(columns, rows)); }
 
+bool Texture::IsOnDevice() const { return uploaded && !uploaded->IsLost(); }
+
 const GlTexture& Texture::Upload(GlDevice& device) {
-  if (!uploaded || uploaded->IsLost()) {
+  if (!IsOnDevice()) {
     uploaded = device.CreateTexture(columns, rows);
     if (file.empty()) {
       uploaded->Write(0, pixels);

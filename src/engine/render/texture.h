@@ -31,6 +31,9 @@ class Texture {
   void Write(int x, int y, const Bitmap& patch);
   void Clear();
 
+  bool IsPageSized() const { return columns == kPageSize && rows == kPageSize; }
+  /// Whether the device holds a copy, up to date or not.
+  bool IsOnDevice() const;
   /// The up-to-date copy on the device.
   const GlTexture& Upload(GlDevice& device);
 

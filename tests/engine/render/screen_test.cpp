@@ -123,6 +123,43 @@ TEST_F(Drawing, ClipsNestAndALaterWriteReachesTheDevice) {
   EXPECT_THAT(At({1, -1}), Looks(kNothing));
 }
 
+TEST_F(Drawing, HoldsThePagesOfTheFrameAndReadsADroppedOneAgain) {
+  constexpr Pixel kLime{0, 255, 0, 255};
+  const std::array kLooks{kRed, kBlue, kLime};
+  std::array<Texture, 3> pages{Texture(kPageSize, kPageSize), Texture(kPageSize, kPageSize),
+                               Texture(kPageSize, kPageSize)};
+  for (int i = 0; i < Count(pages); ++i) pages[i].Write(0, 0, Bitmap(8, 8, kLooks[i]));
+  std::vector<int> shown;
+  const auto sketch = [&](std::string_view order) {
+    auto& sketch = World::Create("sketch").Add<Sketch>();
+    sketch.order = DrawOrder::Parse(order).value();
+    sketch.draw = [&](DrawList& list) {
+      for (int i = 0; i < Count(shown); ++i) {
+        const Vec2 corner(2 * i - 4, 0);
+        list.DrawTexture(pages[shown[i]], {{2, 2}, {6, 6}}, {corner, corner + Vec2(1, 1)}, {}, {});
+      }
+    };
+  };
+  sketch("enemies");
+  sketch("interface");
+  const auto look = [&](int i) { return At(Vec2(2 * i - 3.5F, 0.5F)); };
+
+  // One page drawn by both cameras takes one layer, and the array keeps one spare.
+  shown = {0, 0};
+  EXPECT_THAT(look(1), Looks(kRed));
+  EXPECT_EQ(screen.pageCapacity(), 2);
+  // A new scene's pages take the place of the old when they do not fit beside them.
+  shown = {1, 2};
+  EXPECT_THAT(look(0), Looks(kBlue));
+  EXPECT_THAT(look(1), Looks(kLime));
+  EXPECT_EQ(screen.pageCapacity(), 3);
+  // A page that comes back into view is read again, into the spare layer.
+  shown = {1, 2, 0};
+  EXPECT_THAT(look(2), Looks(kRed));
+  EXPECT_EQ(screen.pageCapacity(), 3);
+  EXPECT_EQ(screen.drawCalls(), 2);
+}
+
 TEST_F(Drawing, AFullSizeFrameDrawnInTheWindowLooksAsOneDrawnOffScreen) {
   Square("color: blue, fit: stretched, size: 40, order: ground");
   World::Create("sketch").Add<Sketch>().draw = [&](DrawList& list) {
