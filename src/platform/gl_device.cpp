@@ -83,6 +83,14 @@ void AttachShader(GLuint program, GLenum kind, const char* source) {
   glDeleteShader(shader);
 }
 
+// Mesa's software drivers name themselves so.
+bool IsSoftware() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string_view name = renderer ? renderer : "";
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast"},
+                             [&](std::string_view driver) { return name.find(driver) != name.npos; });
+}
+
 bool IsTextured(Shading shading) { return shading == Shading::picture || shading == Shading::effects; }
 
 GLuint LinkProgram(const char* fragmentShader) {
@@ -129,10 +137,12 @@ void GlTexture::Write(int top, const Bitmap& rows) {
   }
 }
 
-GlDevice::GlDevice()
+GlDevice::GlDevice(int everyPage, std::optional<PageRoom> room)
     : pictureProgram(LinkProgram(kPictureShader)),
       effectsProgram(LinkProgram(kEffectsShader)),
-      tintProgram(LinkProgram(kTintShader)) {
+      tintProgram(LinkProgram(kTintShader)),
+      everyPage(everyPage),
+      room(room.value_or(IsSoftware() ? PageRoom::drawnPages : PageRoom::everyPage)) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
   glGenFramebuffers(1, &framebuffer);
@@ -173,12 +183,12 @@ std::shared_ptr<GlTextureArray> GlDevice::AddArray(int width, int height, int la
 
 void GlDevice::MakeRoomForPages(int drawn, int arriving) {
   if (arriving == 0 || (pages && std::ranges::count(pages->taken, false) >= arriving)) return;
-  // Without a graphics card every layer of the array costs memory from the start, taken or not, so the array holds
-  // the pages of the frame and a spare one. The pages that it drops are read again when they are next drawn.
+  // The pages that the old array drops are read again when they are next drawn.
   std::erase(arrays, pages);
   pages.reset();
   LetGoOfTextures();
-  pages = AddArray(kPageSize, kPageSize, drawn + kSparePages);
+  const int wanted = drawn + kSparePages;
+  pages = AddArray(kPageSize, kPageSize, room == PageRoom::everyPage ? std::max(everyPage, wanted) : wanted);
 }
 
 // A software driver holds on to the textures of the last frames that it drew until it has finished drawing more, which

@@ -46,13 +46,25 @@ struct GlRun {
 /// what matters where there is no GPU.
 class GlDevice {
  public:
-  GlDevice();
+  /// How many layers the array gives the pages.
+  enum class PageRoom {
+    /// Every page that may be drawn, from the first frame on, so that no page ever has to be read again.
+    everyPage,
+    /// The pages of the frame and a spare one. A software driver keeps every layer in the program's memory from the
+    /// start, taken or not, so there memory matters more than reading a page again.
+    drawnPages,
+  };
+
+  /// `everyPage` counts the page-sized textures that may ever be drawn. The room is `drawnPages` where the driver
+  /// draws in software, unless `room` is given.
+  explicit GlDevice(int everyPage, std::optional<PageRoom> room = std::nullopt);
   ~GlDevice();
   GlDevice(const GlDevice&) = delete;
   GlDevice& operator=(const GlDevice&) = delete;
 
   /// Before the frame's first upload: `drawn` page-sized textures appear in it, of which `arriving` are not on the
   /// device. When the array has no room for those, a new one takes the place of the old, whose textures are lost.
+  /// With `everyPage` room that happens once, on the first frame.
   void MakeRoomForPages(int drawn, int arriving);
   /// Its pixels are undefined until they are written. A page-sized texture shares the array while it has room, and
   /// draws apart otherwise.
@@ -91,6 +103,8 @@ class GlDevice {
   glm::ivec2 corner{0, 0}, size{0, 0}, bufferSize{0, 0};
   int indexedQuads = 0;
   int calls = 0;
+  int everyPage = 0;
+  PageRoom room = PageRoom::everyPage;
   std::shared_ptr<GlTextureArray> pages;
   std::vector<std::shared_ptr<GlTextureArray>> arrays;
 };

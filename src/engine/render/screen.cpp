@@ -2,11 +2,14 @@
 
 #include <set>
 
+#include "engine/math/numbers.h"
+#include "engine/render/atlas.h"
 #include "engine/render/texture.h"
 
 namespace tf {
 namespace {
 
+constexpr int kGlyphPages = 1;
 constexpr std::array kSubjects{CameraSubject::field, CameraSubject::interface};
 constexpr float kLeastResolutionScale = 0.25F;
 
@@ -22,6 +25,9 @@ glm::vec4 Edges(const Rect& rect) { return {rect.min, rect.max}; }
 std::size_t Index(CameraSubject subject) { return subject == CameraSubject::field ? 0 : 1; }
 
 }  // namespace
+
+Screen::Screen(std::optional<GlDevice::PageRoom> room)
+    : device(Count(Atlas::Shipped().pageFiles) + kGlyphPages, room) {}
 
 void Screen::SetResolutionScale(float scale) {
   Global<Resolution>().scale = std::clamp(scale, kLeastResolutionScale, 1.0F);

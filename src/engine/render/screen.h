@@ -9,6 +9,9 @@ namespace tf {
 /// Draws the scene through GL. It must not outlive the window whose context it uses.
 class Screen {
  public:
+  /// The device's room for pages follows its driver, unless `room` is given.
+  explicit Screen(std::optional<GlDevice::PageRoom> room = std::nullopt);
+
   /// Draws at `scale` (at most 1) of the viewport's size from now on, and stretches the result.
   static void SetResolutionScale(float scale);
   /// From 0, low, to 2. The lower levels take a further share off the resolution.

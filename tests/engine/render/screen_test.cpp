@@ -1,4 +1,5 @@
 #include "engine/render/screen.h"
+#include "engine/render/atlas.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
 #include "platform/files.h"
@@ -158,6 +159,24 @@ TEST_F(Drawing, HoldsThePagesOfTheFrameAndReadsADroppedOneAgain) {
   EXPECT_THAT(look(2), Looks(kRed));
   EXPECT_EQ(screen.pageCapacity(), 3);
   EXPECT_EQ(screen.drawCalls(), 2);
+}
+
+TEST_F(Drawing, WithAGraphicsCardEveryPageHasItsLayerFromTheFirstFrame) {
+  Screen roomy(GlDevice::PageRoom::everyPage);
+  const int everyPage = Count(Atlas::Shipped().pageFiles) + 1;
+  std::array<Texture, 3> pages{Texture(kPageSize, kPageSize), Texture(kPageSize, kPageSize),
+                               Texture(kPageSize, kPageSize)};
+  int shown = 1;
+  World::Create("sketch").Add<Sketch>().draw = [&](DrawList& list) {
+    for (int i = 0; i < shown; ++i) list.DrawTexture(pages[i], {{2, 2}, {6, 6}}, {{0, 0}, {1, 1}}, {}, {});
+  };
+  roomy.Capture(113, 200);
+  EXPECT_EQ(roomy.pageCapacity(), everyPage);
+  // Pages that come later fit beside the first, which stays on the device.
+  shown = 3;
+  roomy.Capture(113, 200);
+  EXPECT_EQ(roomy.pageCapacity(), everyPage);
+  EXPECT_EQ(roomy.drawCalls(), 1);
 }
 
 TEST_F(Drawing, AFullSizeFrameDrawnInTheWindowLooksAsOneDrawnOffScreen) {
