@@ -1,9 +1,11 @@
+#include <malloc.h>
 #include <CLI/CLI.hpp>
 #include <random>
 #include <thread>
 
 #include "app/frame_pacer.h"
 #include "app/game.h"
+#include "engine/engine.h"
 #include "engine/render/screen.h"
 #include "engine/shipped_files.h"
 #include "platform/device.h"
@@ -46,7 +48,13 @@ void Play(Game& game, Window& window, SoundOutput& sound) {
 /// It runs before the game opens, which reads some of the content, so that every fault is seen here.
 std::optional<Failure> FindDamage() {
   const Store nothingIsSaved;
-  const std::vector<std::string> faults = CheckShippedFiles(Unused::skip).faults;
+  // An engine of its own lets go of all that the check read, and the heap hands it back: some 50 MB that the game
+  // would otherwise carry all its life.
+  const std::vector<std::string> faults = [] {
+    const Engine checking;
+    return CheckShippedFiles(Unused::skip).faults;
+  }();
+  malloc_trim(0);
   if (faults.empty()) return std::nullopt;
   return Failure{fmt::format("the game's files in {} are damaged; install it again.\n{}", Files::AssetDir().string(),
                              fmt::join(faults, "\n"))};
