@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "engine/scene/global.h"
 #include "platform/log.h"
@@ -64,12 +65,15 @@ class Converter {
       }
     } else if (source.IsMap()) {
       node.kind = Node::Kind::map;
+      // A set rather than Find, which would compare each key with all before it: a map of many keys then takes
+      // minutes.
+      std::unordered_set<std::string> keys;
       for (const auto& pair : source) {
         const int keyLine = pair.first.Mark().line + 1;
         Node entry = Convert(pair.second, &here, repeated, repeated ? holderLine : keyLine);
         entry.key = pair.first.Scalar();
         entry.line = keyLine;
-        if (node.Find(entry.key)) entry.Fault("the key is given twice");
+        if (!keys.insert(entry.key).second) entry.Fault("the key is given twice");
         node.items.push_back(std::move(entry));
       }
     }
