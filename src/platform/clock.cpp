@@ -35,7 +35,7 @@ TimeSpan ZoneOffset(DateTime utc) {
   return localtime_r(&seconds, &local) ? TimeSpan{local.tm_gmtoff * TimeSpan::kTicksPerSecond} : TimeSpan{};
 }
 
-bool CanBeWritten(DateTime time) { return time.ticks >= 0 && time.ticks < kEndTicks; }
+bool IsWithinTheYears(DateTime time) { return time.ticks >= 0 && time.ticks < kEndTicks; }
 
 int Number(const Match& match, size_t group) { return match[group].matched ? std::stoi(match[group]) : 0; }
 
@@ -84,11 +84,13 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
   const TimeSpan offset =
       TimeSpan::FromHours(Number(match, offsetHours)) + TimeSpan::FromMinutes(Number(match, offsetMinutes));
   if (offset > kMostZoneOffset) return std::nullopt;
-  // The offset can carry a date beyond the years that can be written, and so can the device's zone.
+  // The offset can carry a date beyond the years that can be written, and so can the device's zone. Before time
+  // zones, a town's clock could also stand seconds from UTC, which an offset cannot write.
   const DateTime utc = match[sign] == "+" ? *time - offset : *time + offset;
-  if (!CanBeWritten(utc)) return std::nullopt;
+  if (!IsWithinTheYears(utc)) return std::nullopt;
   const DateTime local = Clock::ToLocal(utc);
-  return CanBeWritten(local) ? std::optional(local) : std::nullopt;
+  const bool canBeWritten = IsWithinTheYears(local) && (local - utc).ticks % TimeSpan::kTicksPerMinute == 0;
+  return canBeWritten ? std::optional(local) : std::nullopt;
 }
 
 int DateTime::year() const { return static_cast<int>(CalendarDay(*this).year()); }

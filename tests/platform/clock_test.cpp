@@ -46,6 +46,9 @@ TEST(Clock, ReadsOnlyOffsetsThatAClockCanHaveAndDatesThatCanBeWrittenBack) {
        }) {
     EXPECT_FALSE(DateTime::ParseIso(text)) << text;
   }
+  const FakeClock localMeanTime({}, TimeSpan::FromSeconds(19 * 60 + 32));
+  EXPECT_FALSE(DateTime::ParseIso("1800-01-01T00:00:00+00:00"));
+  EXPECT_EQ(DateTime::ParseIso("1800-01-01T00:00:00Z").value().ToIso(), "1800-01-01T00:00:00Z");
 }
 
 TEST(Clock, ReadsAndWritesSpans) {
