@@ -6,6 +6,7 @@
 #include "engine/content/check.h"
 #include "engine/content/register.h"
 #include "engine/math/parse_number.h"
+#include "engine/remote_values.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -14,21 +15,6 @@ namespace {
 
 constexpr std::string_view kDefaultsPath = "settings";
 const NeededContent kNeeded(kDefaultsPath);
-
-/// How the remote configuration reads each value that the local kit serves.
-enum class RemoteKind : uint8_t { wholeNumber, boolean, text };
-
-constexpr std::pair<std::string_view, RemoteKind> kRemoteValues[] = {
-    {"show_interstitial_ads_interval", RemoteKind::wholeNumber},
-    {"m_firstInterstitialOffset", RemoteKind::wholeNumber},
-    {"in_game_level_show_ads", RemoteKind::wholeNumber},
-    {"in_game_ads_enabled", RemoteKind::boolean},
-    {"in_game_reward_enabled", RemoteKind::boolean},
-    {"in_game_interstitia_enabled", RemoteKind::boolean},
-    {"in_game_aoa_enabled", RemoteKind::boolean},
-    {"in_game_banner_enabled", RemoteKind::boolean},
-    {"latest_version", RemoteKind::text},
-};
 
 constexpr int kMostPort = 65535;
 
@@ -43,15 +29,23 @@ bool IsMailAddress(std::string_view text) {
 }
 
 void CheckRemoteValue(const Node& entry) {
-  const auto known = std::ranges::find(kRemoteValues, entry.key, &std::pair<std::string_view, RemoteKind>::first);
-  if (known == std::end(kRemoteValues)) {
-    return entry.Fault(
-        fmt::format("unknown remote value; expected one of: {}", fmt::join(kRemoteValues | std::views::keys, ", ")));
+  const auto known = std::ranges::find(remote::kAll, entry.key, &RemoteValue::key);
+  if (known == remote::kAll.end()) {
+    return entry.Fault(fmt::format("unknown remote value; expected one of: {}",
+                                   fmt::join(remote::kAll | std::views::transform(&RemoteValue::key), ", ")));
   }
-  if (known->second == RemoteKind::wholeNumber && !ParseNumber<int32_t>(entry.text)) {
+  if (known->kind == RemoteKind::wholeNumber && !ParseNumber<int32_t>(entry.text)) {
     entry.Expected("a whole number from -2147483648 to 2147483647");
-  } else if (known->second == RemoteKind::boolean && entry.text != "true" && entry.text != "false") {
+  } else if (known->kind == RemoteKind::boolean && entry.text != "true" && entry.text != "false") {
     entry.Expected("true or false");
+  }
+}
+
+/// A data folder's settings may give another id to a unit that the game's own settings name, and name no other.
+void CheckAdvertUnits(const Node& units, const std::map<std::string, std::string>& known) {
+  for (const Node& entry : units.items) {
+    if (known.contains(entry.key)) continue;
+    entry.Fault(fmt::format("unknown advert unit; expected one of: {}", fmt::join(known | std::views::keys, ", ")));
   }
 }
 
@@ -83,7 +77,10 @@ std::optional<Failure> Settings::Override(const std::filesystem::path& file) {
   Settings defaults = *this;
   const LogCapture faults;
   const Node root = ParseYaml(*text, file.native());
-  if (!root.IsNone()) Read(root, *this, ReadContext());
+  if (!root.IsNone()) {
+    Read(root, *this, ReadContext());
+    if (const Node* units = root.Find("advertUnits")) CheckAdvertUnits(*units, defaults.advertUnits);
+  }
   advertUnits.merge(defaults.advertUnits);
   remoteValues.merge(defaults.remoteValues);
   if (faults.lines.empty()) return std::nullopt;

@@ -18,6 +18,11 @@ using Match = std::match_results<std::string_view::const_iterator>;
 constexpr chrono::sys_days kFirstDay = chrono::year(1) / 1 / 1;
 constexpr int64_t kUnixEpochTicks = Ticks(chrono::sys_days{} - kFirstDay).count();
 constexpr size_t kFractionDigits = 7;
+/// The first moment after the last that ISO text can write, 10000-01-01.
+constexpr int64_t kEndTicks = Ticks(chrono::sys_days(chrono::year(10000) / 1 / 1) - kFirstDay).count();
+/// No clock has been set further from UTC: the local mean times before time zones came to almost 16 hours, and zones
+/// in use lie from 12 hours behind to 14 ahead.
+constexpr TimeSpan kMostZoneOffset = TimeSpan::FromHours(18);
 
 FakeClock* fake = nullptr;
 
@@ -29,6 +34,8 @@ TimeSpan ZoneOffset(DateTime utc) {
   std::tm local{};
   return localtime_r(&seconds, &local) ? TimeSpan{local.tm_gmtoff * TimeSpan::kTicksPerSecond} : TimeSpan{};
 }
+
+bool IsWithinTheYears(DateTime time) { return time.ticks >= 0 && time.ticks < kEndTicks; }
 
 int Number(const Match& match, size_t group) { return match[group].matched ? std::stoi(match[group]) : 0; }
 
@@ -67,7 +74,7 @@ std::optional<DateTime> DateTime::From(int year, int month, int day, TimeSpan ti
 
 std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
   static const std::regex kPattern(
-      R"((\d{4})-(\d\d)-(\d\d)(?:T(\d\d):([0-5]\d):([0-5]\d)(?:\.(\d{1,9}))?(?:(Z)|([+-])(\d\d):(\d\d))?)?)");
+      R"((\d{4})-(\d\d)-(\d\d)(?:T(\d\d):([0-5]\d):([0-5]\d)(?:\.(\d{1,9}))?(?:(Z)|([+-])(\d\d):([0-5]\d))?)?)");
   enum Group { year = 1, month, day, hour, zulu = 8, sign, offsetHours, offsetMinutes };
   Match match;
   if (!std::regex_match(text.begin(), text.end(), match, kPattern)) return std::nullopt;
@@ -76,7 +83,14 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
   if (!time || !match[sign].matched) return time;
   const TimeSpan offset =
       TimeSpan::FromHours(Number(match, offsetHours)) + TimeSpan::FromMinutes(Number(match, offsetMinutes));
-  return Clock::ToLocal(match[sign] == "+" ? *time - offset : *time + offset);
+  if (offset > kMostZoneOffset) return std::nullopt;
+  // The offset can carry a date beyond the years that can be written, and so can the device's zone. Before time
+  // zones, a town's clock could also stand seconds from UTC, which an offset cannot write.
+  const DateTime utc = match[sign] == "+" ? *time - offset : *time + offset;
+  if (!IsWithinTheYears(utc)) return std::nullopt;
+  const DateTime local = Clock::ToLocal(utc);
+  const bool canBeWritten = IsWithinTheYears(local) && (local - utc).ticks % TimeSpan::kTicksPerMinute == 0;
+  return canBeWritten ? std::optional(local) : std::nullopt;
 }
 
 int DateTime::year() const { return static_cast<int>(CalendarDay(*this).year()); }

@@ -46,7 +46,9 @@ struct DateTime {
   /// None for a day or time that does not exist.
   static std::optional<DateTime> From(int year, int month, int day, TimeSpan timeOfDay = {},
                                       Kind kind = Kind::unspecified);
-  /// Reads "yyyy-MM-dd", optionally followed by "Thh:mm:ss[.fffffff][Z|+hh:mm]". A time with an offset becomes local.
+  /// Reads "yyyy-MM-dd", optionally followed by "Thh:mm:ss[.fffffff][Z|+hh:mm]". A time with an offset becomes local;
+  /// none for an offset beyond 18 hours, for one that takes the date out of the years 1 to 9999 here or in UTC, and
+  /// for a date that the device's zone puts seconds from UTC.
   static std::optional<DateTime> ParseIso(std::string_view text);
 
   bool IsZero() const { return ticks == 0; }

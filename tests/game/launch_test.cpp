@@ -11,7 +11,8 @@ using namespace std::chrono_literals;
 TEST(Launch, TheDataFoldersSettingsOverrideKeyByKey) {
   const TemporaryFolder folder;
   Files::Write(folder.path() / "settings.yaml",
-               "timeHost: clock.example\nremoteValues: {latest_version: 2.0}\nfeedbackRecipients: [team@example.org]");
+               "timeHost: clock.example\nremoteValues: {latest_version: 2.0}\nfeedbackRecipients: [team@example.org]\n"
+               "advertUnits: {banner: network/banner}");
   const auto game = Game::Open(folder.path(), 1);
   ASSERT_TRUE(game);
   const Settings& settings = Settings::Current();
@@ -20,6 +21,8 @@ TEST(Launch, TheDataFoldersSettingsOverrideKeyByKey) {
   EXPECT_EQ(settings.timePort, 13);
   EXPECT_EQ(settings.remoteValues.at("latest_version"), "2.0");
   EXPECT_EQ(settings.remoteValues.at("in_game_reward_enabled"), "true");
+  EXPECT_EQ(settings.AdvertUnit("banner"), "network/banner");
+  EXPECT_EQ(settings.AdvertUnit("rewarded"), "local/rewarded");
 }
 
 TEST(Launch, BadSettingsAreRefusedWithFileAndLine) {
@@ -36,6 +39,10 @@ TEST(Launch, BadSettingsAreRefusedWithFileAndLine) {
       {"remoteValues: {show_interstitial_ads_interval: '99999999999999999999'}", "expected a whole number"},
       {"remoteValues: {in_game_reward_enabled: 'yes'}", "expected true or false"},
       {"remoteValues: {in_game_rewards_enabled: 'true'}", "unknown remote value"},
+      {"advertUnits: {rewardd: network/rewarded}", "rewardd: unknown advert unit; expected one of: app_open, banner"},
+      {"advertUnits: {banner: network/banner, 5: network/banner}", "5: unknown advert unit"},
+      {"advertUnits: {type: GameSettings}", "type: unknown advert unit"},
+      {"advertUnits: {show_interstitial_ads_interval: -5}", "unknown advert unit"},
       {"timeHost: [&a [x, x, x, x, x, x, x, x, x, x], &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a],"
        " [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b]]",
        "aliases repeat more than"},

@@ -29,6 +29,28 @@ TEST(Clock, ReadsAndWritesIsoDates) {
   }
 }
 
+TEST(Clock, ReadsOnlyOffsetsThatAClockCanHaveAndDatesThatCanBeWrittenBack) {
+  const FakeClock clock({}, TimeSpan::FromHours(-3.5));
+  const std::pair<const char*, const char*> read[] = {
+      {"2024-03-05T12:00:00+18:00", "2024-03-04T14:30:00-03:30"},
+      {"2024-03-05T12:00:00-18:00", "2024-03-06T02:30:00-03:30"},
+      {"9999-12-31T23:59:59.9999999-00:00", "9999-12-31T20:29:59.9999999-03:30"},
+  };
+  for (const auto& [text, written] : read) EXPECT_EQ(DateTime::ParseIso(text).value().ToIso(), written);
+  for (const char* text : {
+           "9999-12-31T23:59:59.912-31:55",  // 31 hours behind, which also carries it past the last year
+           "2024-03-05T12:00:00+18:01", "2024-03-05T12:00:00+05:60",
+           "9999-12-31T23:00:00-01:00",  // past the last year in UTC
+           "0001-01-01T00:00:00+01:00",  // before the first
+           "0001-01-01T03:00:00+00:00",  // the first day in UTC, the year before in the zone's
+       }) {
+    EXPECT_FALSE(DateTime::ParseIso(text)) << text;
+  }
+  const FakeClock localMeanTime({}, TimeSpan::FromSeconds(19 * 60 + 32));
+  EXPECT_FALSE(DateTime::ParseIso("1800-01-01T00:00:00+00:00"));
+  EXPECT_EQ(DateTime::ParseIso("1800-01-01T00:00:00Z").value().ToIso(), "1800-01-01T00:00:00Z");
+}
+
 TEST(Clock, ReadsAndWritesSpans) {
   EXPECT_EQ(TimeSpan::Parse("1.02:03:04.5").value().totalSeconds(), 93784.5);
   for (const char* text : {"00:00:59", "1.02:03:04", "-00:01:00.5000000"}) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_set>
 
 #include "engine/scene/global.h"
 #include "platform/log.h"
@@ -59,17 +60,22 @@ class Converter {
       node.text = source.Scalar();
     } else if (source.IsSequence()) {
       node.kind = Node::Kind::list;
+      node.items.reserve(source.size());
       for (const YAML::Node& item : source) {
         node.items.push_back(Convert(item, &here, repeated, repeated ? holderLine : node.line));
       }
     } else if (source.IsMap()) {
       node.kind = Node::Kind::map;
+      // Find would compare each key with all before it, which for a map of many keys takes minutes. The source holds
+      // the texts.
+      std::unordered_set<std::string_view> keys;
+      node.items.reserve(source.size());
       for (const auto& pair : source) {
         const int keyLine = pair.first.Mark().line + 1;
         Node entry = Convert(pair.second, &here, repeated, repeated ? holderLine : keyLine);
         entry.key = pair.first.Scalar();
         entry.line = keyLine;
-        if (node.Find(entry.key)) entry.Fault("the key is given twice");
+        if (!keys.insert(pair.first.Scalar()).second) entry.Fault("the key is given twice");
         node.items.push_back(std::move(entry));
       }
     }

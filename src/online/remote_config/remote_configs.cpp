@@ -4,6 +4,7 @@
 #include "core/util/enum_names.h"
 #include "engine/content/register.h"
 #include "engine/math/parse_number.h"
+#include "engine/remote_values.h"
 #include "online/kits/service_kits.h"
 #include "platform/store.h"
 
@@ -15,15 +16,19 @@ constexpr const char* kFirstLaunchDate = "FirstLaunchDate";
 
 RemoteConfigKit& Kit() { return *ServiceKits::Current().remoteConfig; }
 
+std::string ReadText(const RemoteValue& value) { return Kit().GetText(std::string(value.key)); }
+
+bool ReadBool(const RemoteValue& value) { return Kit().GetBool(std::string(value.key)); }
+
 template <class Number>
-bool ReadWholeNumber(const std::string& key, Number& number) {
-  const std::string text = Kit().GetText(key);
-  const std::optional<int> value = ParseNumber<int>(text);
-  if (!value) {
-    Log::Error("The remote value {} is '{}', which is no whole number.", key, text);
+bool ReadWholeNumber(const RemoteValue& value, Number& number) {
+  const std::string text = ReadText(value);
+  const std::optional<int> read = ParseNumber<int>(text);
+  if (!read) {
+    Log::Error("The remote value {} is '{}', which is no whole number.", value.key, text);
     return false;
   }
-  number = static_cast<Number>(*value);
+  number = static_cast<Number>(*read);
   return true;
 }
 
@@ -71,15 +76,15 @@ void RemoteConfigs::FetchComplete(FetchStatus status) {
 }
 
 void RemoteConfigs::ApplyValues() {
-  if (!ReadWholeNumber("show_interstitial_ads_interval", config.interstitialInterval)) return;
-  if (!ReadWholeNumber("m_firstInterstitialOffset", config.interstitialShowFirstOffset)) return;
-  config.shouldShowAds = Kit().GetBool("in_game_ads_enabled");
-  latestVersion = Kit().GetText("latest_version");
-  config.interstitialEnabled = Kit().GetBool("in_game_interstitia_enabled");
-  config.aoaEnabled = Kit().GetBool("in_game_aoa_enabled");
-  config.rewardEnabled = Kit().GetBool("in_game_reward_enabled");
-  config.bannerlEnabled = Kit().GetBool("in_game_banner_enabled");
-  if (!ReadWholeNumber("in_game_level_show_ads", config.levelShowAds)) return;
+  if (!ReadWholeNumber(remote::kInterstitialInterval, config.interstitialInterval)) return;
+  if (!ReadWholeNumber(remote::kFirstInterstitialOffset, config.interstitialShowFirstOffset)) return;
+  config.shouldShowAds = ReadBool(remote::kAdsEnabled);
+  latestVersion = ReadText(remote::kLatestVersion);
+  config.interstitialEnabled = ReadBool(remote::kInterstitialEnabled);
+  config.aoaEnabled = ReadBool(remote::kAoaEnabled);
+  config.rewardEnabled = ReadBool(remote::kRewardEnabled);
+  config.bannerlEnabled = ReadBool(remote::kBannerEnabled);
+  if (!ReadWholeNumber(remote::kLevelShowAds, config.levelShowAds)) return;
 
   if (AdManager* policy = AdManager::Instance()) policy->SetConfig(config);
   NamedEventDispatcher<EventData>::DispatchEvent("REMOTE_FEATCHED");
