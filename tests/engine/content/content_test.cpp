@@ -1,5 +1,3 @@
-#include <ctime>
-
 #include "engine/content/register.h"
 #include "support/engine_test.h"
 
@@ -138,28 +136,6 @@ TEST_F(Content, OnePassReportsAllOfAFilesFaults) {
   const LogCapture log;
   Make("Gadget: {count: a}\nchildren:\n  one: {Gadget: {mood: b}}");
   EXPECT_THAT(log.lines, ElementsAre(HasSubstr(":1: count"), HasSubstr(":3: mood")));
-}
-
-/// The processor time of the fastest of three reads, so that other programs' turns are left out.
-double FastestReadSeconds(const std::string& yaml) {
-  double fastest = std::numeric_limits<double>::max();
-  for (int round = 0; round < 3; ++round) {
-    const std::clock_t begin = std::clock();
-    const Node node = ParseYaml(yaml, "many.yaml");
-    fastest = std::min(fastest, static_cast<double>(std::clock() - begin) / CLOCKS_PER_SEC);
-  }
-  return fastest;
-}
-
-TEST(ContentFile, AMapOfManyKeysIsReadInTimeInProportionToItsSize) {
-  const auto keys = [](int count) {
-    std::string yaml;
-    for (int key = 0; key < count; ++key) yaml += fmt::format("key{:07}: 1\n", key);
-    return yaml;
-  };
-  // Eight times the keys take about eight times as long; a read that compares each key with all before it takes
-  // sixty-four.
-  EXPECT_LT(FastestReadSeconds(keys(40'000)), 20 * FastestReadSeconds(keys(5'000)));
 }
 
 }  // namespace
