@@ -225,11 +225,18 @@ std::optional<Failure> SaveFile::Write(const std::set<std::string, std::less<>>&
   return failure;
 }
 
+/// A fold that is under way holds SQLite's one checkpoint lock, and would make the writer's own fold give up at once;
+/// a slow disk would then let the log grow without end. So past the bound the writer waits for it to end, and folds
+/// with the thread kept idle, which lets the next write start the log afresh.
 void SaveFile::OnLogGrew(int pages) {
   if (pages >= kMostPages) {
+    const std::scoped_lock lock(mutex);
+    foldWanted = false;
     sqlite3_wal_checkpoint(database.get(), nullptr);
   } else if (pages >= kFoldAtPages) {
-    const std::scoped_lock lock(mutex);
+    // While a fold is under way the next write asks again.
+    const std::unique_lock lock(mutex, std::try_to_lock);
+    if (!lock) return;
     foldWanted = true;
     asked.notify_one();
   }
@@ -238,9 +245,7 @@ void SaveFile::OnLogGrew(int pages) {
 void SaveFile::FoldLogWhenAsked(const std::stop_token& stop, const fs::path& path) {
   std::unique_lock lock(mutex);
   while (asked.wait(lock, stop, [this] { return std::exchange(foldWanted, false); })) {
-    lock.unlock();
     Execute(Connect(path).get(), "PRAGMA wal_checkpoint(PASSIVE)");
-    lock.lock();
   }
 }
 

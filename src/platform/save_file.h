@@ -42,6 +42,7 @@ class SaveFile {
 
   Descriptor folderLock;
   Database database;
+  /// Guards `foldWanted`, and is held by the folding thread while it folds.
   std::mutex mutex;
   std::condition_variable_any asked;
   bool foldWanted = false;

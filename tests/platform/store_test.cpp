@@ -1,10 +1,16 @@
 #include "platform/store.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <csignal>
+#include <mutex>
+#include <thread>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -15,6 +21,37 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+
+/// A busy disk: each sync that SQLite asks for takes a while. It stays so for the rest of the process.
+void MakeSyncsSlow() {
+  // SQLite gives a database and its log different methods; each kind gets a slowed copy.
+  static std::array<const sqlite3_io_methods*, 4> usual{};
+  static std::array<sqlite3_io_methods, 4> slowed{};
+  static std::mutex copying;
+  static sqlite3_vfs* const disk = sqlite3_vfs_find(nullptr);
+  static sqlite3_vfs slow = *disk;
+  slow.zName = "slow-syncs";
+  slow.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    const int status = disk->xOpen(disk, name, file, flags, outFlags);
+    if (!file->pMethods) return status;
+    const std::scoped_lock lock(copying);
+    auto kind = std::ranges::find(usual, file->pMethods);
+    if (kind == usual.end()) {
+      kind = std::ranges::find(usual, nullptr);
+      if (kind == usual.end()) return status;
+      *kind = file->pMethods;
+      sqlite3_io_methods& copy = slowed[kind - usual.begin()];
+      copy = **kind;
+      copy.xSync = [](sqlite3_file* synced, int syncFlags) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return usual[synced->pMethods - slowed.data()]->xSync(synced, syncFlags);
+      };
+    }
+    file->pMethods = &slowed[kind - usual.begin()];
+    return status;
+  };
+  sqlite3_vfs_register(&slow, 1);
+}
 
 class StoreTest : public ::testing::Test {
  protected:
@@ -159,6 +196,8 @@ TEST_F(StoreTest, AKilledWriterLeavesWholeFramesAndABoundedLog) {
     ASSERT_EQ(pipe(reached), 0);
     const pid_t writer = fork();
     if (writer == 0) {
+      // The thread that folds the log then lags far behind the writer.
+      MakeSyncsSlow();
       const auto store = Open();
       for (int frame = 1;; ++frame) {
         for (int key = 0; key < kKeys; ++key) store->SetInt(std::string(200, 'k') + std::to_string(key), frame);
@@ -174,7 +213,8 @@ TEST_F(StoreTest, AKilledWriterLeavesWholeFramesAndABoundedLog) {
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
 
-    EXPECT_LT(fs::file_size(folder.path() / "save.db-wal"), 30'000'000u);
+    // The writer folds the log itself once it holds 4,000 pages of 4 KB.
+    EXPECT_LT(fs::file_size(folder.path() / "save.db-wal"), 17'000'000u);
     const auto store = Open();
     ASSERT_EQ(store->entries().size(), size_t{kKeys});
     const Store::Value frame = store->entries().begin()->second;
