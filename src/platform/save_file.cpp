@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -152,26 +151,12 @@ void BackUp(sqlite3* database, const fs::path& backup) {
   if (!copied || error) Log::Warning("cannot back the save up to {}", backup.string());
 }
 
-/// The lock is held on the folder itself: a lock file could be deleted while a game runs, and the next game would
-/// lock a new one.
-Result<Descriptor> Lock(const fs::path& folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) return Failure{fmt::format("cannot make the folder {}: {}", folder.string(), error.message())};
-  Descriptor lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!lock) return Failure{fmt::format("cannot open the folder {}: {}", folder.string(), std::strerror(errno))};
-  if (flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
-    return Failure{fmt::format("another game is already running on {}", folder.string())};
-  }
-  return lock;
-}
-
 }  // namespace
 
 void SaveFile::Close::operator()(sqlite3* database) const { sqlite3_close_v2(database); }
 
 Result<std::unique_ptr<SaveFile>> SaveFile::Open(const fs::path& folder, Store::Entries& entries) {
-  auto lock = Lock(folder);
+  auto lock = FolderLock::Take(folder);
   if (!lock) return lock.failure();
   const fs::path path = folder / "save.db";
   const fs::path backup = folder / "save.db.bak";
@@ -192,7 +177,7 @@ Result<std::unique_ptr<SaveFile>> SaveFile::Open(const fs::path& folder, Store::
   return std::make_unique<SaveFile>(std::move(*lock), std::move(database), path, *recovery);
 }
 
-SaveFile::SaveFile(Descriptor folderLock, Database connection, const fs::path& path, Store::Recovery recovery)
+SaveFile::SaveFile(FolderLock folderLock, Database connection, const fs::path& path, Store::Recovery recovery)
     : recovery(recovery),
       folderLock(std::move(folderLock)),
       database(std::move(connection)),
@@ -205,6 +190,7 @@ SaveFile::SaveFile(Descriptor folderLock, Database connection, const fs::path& p
 }
 
 std::optional<Failure> SaveFile::Write(const std::set<std::string, std::less<>>& keys, const Store::Entries& entries) {
+  if (auto lost = folderLock.Keep()) return lost;
   const Statement put =
       Prepare(database.get(), "INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT DO UPDATE SET value = ?2");
   const Statement erase = Prepare(database.get(), "DELETE FROM prefs WHERE key = ?");

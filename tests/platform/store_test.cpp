@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -132,46 +133,95 @@ TEST_F(StoreTest, ALaunchOnAFullDiskIsRefusedAndHarmsNothing) {
   EXPECT_EQ(Open()->GetInt("gold"), 5);
 }
 
-TEST_F(StoreTest, SaysWhyAFolderCannotBeWritten) {
+TEST_F(StoreTest, SaysWhyAFolderCannotBeWrittenAndUsesOneThatCannotBeRead) {
   constexpr uid_t kNobody = 65534;
-  const auto opening = [](const fs::path& place) {
-    // Root may write anywhere.
-    if (geteuid() == 0 && setuid(kNobody) != 0) std::_Exit(EXIT_FAILURE);
-    const auto store = Store::Open(place);
-    fmt::print(stderr, "{}", store ? "opened" : store.failure().message);
+  // Root may write anywhere: there the folder is given to another account, which plays.
+  const bool asRoot = geteuid() == 0;
+  const auto opening = [asRoot](const fs::path& place) {
+    if (asRoot && setuid(kNobody) != 0) std::_Exit(EXIT_FAILURE);
+    auto store = Store::Open(place);
+    if (store) (*store)->SetInt("gold", 6);
+    fmt::print(stderr, "{}", !store ? store.failure().message : (*store)->Commit() ? "saved" : "not saved");
     std::_Exit(EXIT_SUCCESS);
   };
   Open()->SetInt("gold", 5);
   // Older games locked a file of this name; left read-only, it is no hindrance.
   const fs::path oldLock = folder.path() / "lock";
   Files::Write(oldLock, "");
+  const fs::path lock = folder.path() / "game.lock";
   const fs::path below = folder.path() / "below";
+  const fs::path fresh = folder.path() / "fresh";
+  fs::create_directory(fresh);
+  const fs::path places[] = {folder.path(), oldLock, lock, save, fresh};
+  for (const fs::path& place : places) {
+    if (asRoot) ASSERT_EQ(chown(place.c_str(), kNobody, kNobody), 0);
+  }
   const struct {
-    fs::path readOnly;
+    fs::path changed;
+    fs::perms mode;
     fs::path opened;
     std::string says;
   } cases[] = {
-      {folder.path(), folder.path(), "cannot write to " + folder.path().string() + ": Permission denied"},
-      {save, folder.path(), "cannot write to " + save.string() + ": Permission denied"},
-      {folder.path(), below, "cannot make the folder " + below.string() + ": Permission denied"},
-      {oldLock, folder.path(), "opened"},
+      {folder.path(), fs::perms(0500), folder.path(),
+       "cannot write to " + folder.path().string() + ": Permission denied"},
+      {fresh, fs::perms(0500), fresh, "cannot write to " + fresh.string() + ": Permission denied"},
+      {folder.path(), fs::perms(0500), below, "cannot make the folder " + below.string() + ": Permission denied"},
+      {save, fs::perms(0400), folder.path(), "cannot write to " + save.string() + ": Permission denied"},
+      {lock, fs::perms(0400), folder.path(), "cannot write to " + lock.string() + ": Permission denied"},
+      {oldLock, fs::perms(0400), folder.path(), "saved"},
+      {folder.path(), fs::perms(0300), folder.path(), "saved"},
   };
-  for (const auto& [readOnly, opened, says] : cases) {
-    for (const fs::path& place : {folder.path(), oldLock, save}) fs::permissions(place, fs::perms::all);
-    fs::permissions(readOnly, static_cast<fs::perms>(0555));
-    EXPECT_EXIT(opening(opened), ::testing::ExitedWithCode(EXIT_SUCCESS), says);
+  for (const auto& [changed, mode, opened, says] : cases) {
+    for (const fs::path& place : places) fs::permissions(place, fs::perms::owner_all);
+    fs::permissions(changed, mode);
+    EXPECT_EXIT(opening(opened), ::testing::ExitedWithCode(EXIT_SUCCESS), says) << changed << " " << opened;
   }
 }
 
-TEST_F(StoreTest, RefusesASecondGameWhateverIsDeletedAndAFolderThatCannotBeMade) {
+TEST_F(StoreTest, RefusesASecondGameInThisProcessOrAnotherAndAFolderThatCannotBeMade) {
   const auto first = Open();
-  fs::remove(folder.path() / "lock");
   const auto second = Store::Open(folder.path());
   ASSERT_FALSE(second);
-  EXPECT_THAT(second.failure().message, HasSubstr("already running"));
+  EXPECT_EQ(second.failure().message, "another game is already running on " + folder.path().string());
+  const auto opening = [this] {
+    const auto store = Store::Open(folder.path());
+    fmt::print(stderr, "{}", store ? "opened" : store.failure().message);
+    std::_Exit(EXIT_SUCCESS);
+  };
+  EXPECT_EXIT(opening(), ::testing::ExitedWithCode(EXIT_SUCCESS), "another game is already running");
   EXPECT_THAT(Store::Open(save / "below").failure().message,
               HasSubstr("cannot make the folder " + (save / "below").string() + ": Not a directory"));
   EXPECT_EQ(&Store::Current(), first.get());
+}
+
+TEST_F(StoreTest, ALockFileDeletedOrRenamedNeverLetsTwoGamesSave) {
+  const fs::path lock = folder.path() / "game.lock";
+  const std::function<void()> takeAway[] = {[&] { fs::remove(lock); },
+                                            [&] { fs::rename(lock, folder.path() / "moved"); }};
+  for (int gold = 0; const auto& takenAway : takeAway) {
+    auto first = Open();
+    // The running game makes the file anew at its next write, and a later game is refused.
+    takenAway();
+    first->SetInt("gold", ++gold);
+    EXPECT_TRUE(first->Commit());
+    const auto later = Store::Open(folder.path());
+    ASSERT_FALSE(later);
+    EXPECT_THAT(later.failure().message, HasSubstr("already running"));
+
+    // One that comes before that write has the folder, and the first saves nothing more.
+    takenAway();
+    auto second = Open();
+    const LogCapture log;
+    first->SetInt("gold", 100);
+    EXPECT_FALSE(first->Commit());
+    EXPECT_TRUE(log.Contains("another game has taken over " + folder.path().string()));
+    first.reset();
+    EXPECT_EQ(second->GetInt("gold"), gold);
+    second->SetInt("gems", gold);
+    EXPECT_TRUE(second->Commit());
+    second.reset();
+    EXPECT_EQ(Open()->entries(), (Store::Entries{{"gems", gold}, {"gold", gold}}));
+  }
 }
 
 TEST_F(StoreTest, ReportsAFailedWriteOnceAndRetriesIt) {
