@@ -76,24 +76,28 @@ Result<FolderLock> FolderLock::Take(const fs::path& folder) {
 
 std::optional<Failure> FolderLock::Keep() {
   const fs::path file = folder / kFileName;
-  const Failure takenOver{fmt::format("another game has taken over {}", folder.string())};
+  takenOver = false;
+  const auto tookOver = [this] {
+    takenOver = true;
+    return Failure{fmt::format("another game has taken over {}", folder.string())};
+  };
   struct stat named{};
   if (stat(file.c_str(), &named) == 0) {
     if (named.st_dev == held->device && named.st_ino == held->inode) return std::nullopt;
-    return takenOver;
+    return tookOver();
   }
   if (errno != ENOENT) return Refusal("lock", file, errno);
   // Only a file that this game makes is its own; a game that made one first holds the folder.
   Descriptor made = Open(file, O_CREAT | O_EXCL);
-  if (!made) return errno == EEXIST ? takenOver : CannotOpen(file, errno);
+  if (!made) return errno == EEXIST ? tookOver() : CannotOpen(file, errno);
   struct stat locked{};
   switch (LockWhole(made.get(), file, locked)) {
     case Outcome::locked: held.emplace(Held{std::move(made), locked.st_dev, locked.st_ino}); return std::nullopt;
     case Outcome::failed: return Refusal("lock", file, errno);
     case Outcome::heldByAnother:
-    case Outcome::replaced: return takenOver;
+    case Outcome::replaced: break;
   }
-  return takenOver;
+  return tookOver();
 }
 
 }  // namespace tf

@@ -20,6 +20,8 @@ class FolderLock {
   /// A lock file that is gone is made anew and locked. One that another game made in its place means that game has
   /// the folder now, and nothing more of this one is saved there.
   std::optional<Failure> Keep();
+  /// Since the last Keep.
+  bool IsTakenOver() const { return takenOver; }
 
  private:
   struct Held {
@@ -31,6 +33,7 @@ class FolderLock {
 
   std::filesystem::path folder;
   std::optional<Held> held;
+  bool takenOver = false;
 };
 
 }  // namespace tf

@@ -34,6 +34,8 @@ class SaveFile {
   /// One transaction. Keys that `entries` lacks are deleted. Nothing is written once another game has the folder.
   std::optional<Failure> Write(const std::set<std::string, std::less<>>& keys, const Store::Entries& entries);
 
+  bool IsTakenOver() const { return folderLock.IsTakenOver(); }
+
   const Store::Recovery recovery;
 
  private:
