@@ -20,7 +20,7 @@ class FolderLock {
   /// A lock file that is gone is made anew and locked. One that another game made in its place means that game has
   /// the folder now, and nothing more of this one is saved there.
   std::optional<Failure> Keep();
-  /// Since the last Keep.
+  /// Whether the last Keep found that another game has the folder now.
   bool IsTakenOver() const { return takenOver; }
 
  private:

@@ -1,6 +1,5 @@
 #include "platform/save_file.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
