@@ -1,9 +1,7 @@
 #include "platform/save_file.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -152,26 +150,12 @@ void BackUp(sqlite3* database, const fs::path& backup) {
   if (!copied || error) Log::Warning("cannot back the save up to {}", backup.string());
 }
 
-/// The lock is held on the folder itself: a lock file could be deleted while a game runs, and the next game would
-/// lock a new one.
-Result<Descriptor> Lock(const fs::path& folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) return Failure{fmt::format("cannot make the folder {}: {}", folder.string(), error.message())};
-  Descriptor lock(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!lock) return Failure{fmt::format("cannot open the folder {}: {}", folder.string(), std::strerror(errno))};
-  if (flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
-    return Failure{fmt::format("another game is already running on {}", folder.string())};
-  }
-  return lock;
-}
-
 }  // namespace
 
 void SaveFile::Close::operator()(sqlite3* database) const { sqlite3_close_v2(database); }
 
 Result<std::unique_ptr<SaveFile>> SaveFile::Open(const fs::path& folder, Store::Entries& entries) {
-  auto lock = Lock(folder);
+  auto lock = FolderLock::Take(folder);
   if (!lock) return lock.failure();
   const fs::path path = folder / "save.db";
   const fs::path backup = folder / "save.db.bak";
@@ -192,7 +176,7 @@ Result<std::unique_ptr<SaveFile>> SaveFile::Open(const fs::path& folder, Store::
   return std::make_unique<SaveFile>(std::move(*lock), std::move(database), path, *recovery);
 }
 
-SaveFile::SaveFile(Descriptor folderLock, Database connection, const fs::path& path, Store::Recovery recovery)
+SaveFile::SaveFile(FolderLock folderLock, Database connection, const fs::path& path, Store::Recovery recovery)
     : recovery(recovery),
       folderLock(std::move(folderLock)),
       database(std::move(connection)),
@@ -205,6 +189,7 @@ SaveFile::SaveFile(Descriptor folderLock, Database connection, const fs::path& p
 }
 
 std::optional<Failure> SaveFile::Write(const std::set<std::string, std::less<>>& keys, const Store::Entries& entries) {
+  if (auto lost = folderLock.Keep()) return lost;
   const Statement put =
       Prepare(database.get(), "INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT DO UPDATE SET value = ?2");
   const Statement erase = Prepare(database.get(), "DELETE FROM prefs WHERE key = ?");
@@ -225,11 +210,18 @@ std::optional<Failure> SaveFile::Write(const std::set<std::string, std::less<>>&
   return failure;
 }
 
+/// A fold that is under way holds SQLite's one checkpoint lock, and would make the writer's own fold give up at once;
+/// a slow disk would then let the log grow without end. So past the bound the writer waits for it to end, and folds
+/// with the thread kept idle, which lets the next write start the log afresh.
 void SaveFile::OnLogGrew(int pages) {
   if (pages >= kMostPages) {
+    const std::scoped_lock lock(mutex);
+    foldWanted = false;
     sqlite3_wal_checkpoint(database.get(), nullptr);
   } else if (pages >= kFoldAtPages) {
-    const std::scoped_lock lock(mutex);
+    // While a fold is under way the next write asks again.
+    const std::unique_lock lock(mutex, std::try_to_lock);
+    if (!lock) return;
     foldWanted = true;
     asked.notify_one();
   }
@@ -238,9 +230,7 @@ void SaveFile::OnLogGrew(int pages) {
 void SaveFile::FoldLogWhenAsked(const std::stop_token& stop, const fs::path& path) {
   std::unique_lock lock(mutex);
   while (asked.wait(lock, stop, [this] { return std::exchange(foldWanted, false); })) {
-    lock.unlock();
     Execute(Connect(path).get(), "PRAGMA wal_checkpoint(PASSIVE)");
-    lock.lock();
   }
 }
 

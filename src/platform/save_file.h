@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/descriptor.h"
+#include "platform/folder_lock.h"
 #include "platform/result.h"
 #include "platform/store.h"
 
@@ -29,10 +29,12 @@ class SaveFile {
   /// Fills `entries`. A sound file is copied to save.db.bak; a damaged one is set aside and the copy takes its place.
   static Result<std::unique_ptr<SaveFile>> Open(const std::filesystem::path& folder, Store::Entries& entries);
 
-  SaveFile(Descriptor folderLock, Database database, const std::filesystem::path& path, Store::Recovery recovery);
+  SaveFile(FolderLock folderLock, Database database, const std::filesystem::path& path, Store::Recovery recovery);
 
-  /// One transaction. Keys that `entries` lacks are deleted.
+  /// One transaction. Keys that `entries` lacks are deleted. Nothing is written once another game has the folder.
   std::optional<Failure> Write(const std::set<std::string, std::less<>>& keys, const Store::Entries& entries);
+
+  bool IsTakenOver() const { return folderLock.IsTakenOver(); }
 
   const Store::Recovery recovery;
 
@@ -40,8 +42,9 @@ class SaveFile {
   void OnLogGrew(int pages);
   void FoldLogWhenAsked(const std::stop_token& stop, const std::filesystem::path& path);
 
-  Descriptor folderLock;
+  FolderLock folderLock;
   Database database;
+  /// Guards `foldWanted`, and is held by the folding thread while it folds.
   std::mutex mutex;
   std::condition_variable_any asked;
   bool foldWanted = false;

@@ -32,6 +32,8 @@ Store& Store::Current() {
   return *livingStores.back();
 }
 
+bool Store::IsTakenOver() const { return failing && file->IsTakenOver(); }
+
 Store::Recovery Store::recovery() const { return file ? file->recovery : Recovery::notNeeded; }
 
 template <class T>

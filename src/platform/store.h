@@ -50,6 +50,8 @@ class Store {
   /// Called at the end of each frame. After a failure, which it reports, the changes wait for the next call.
   bool Commit();
   bool IsFailing() const { return failing; }
+  /// Failing because another game has the folder now.
+  bool IsTakenOver() const;
   Recovery recovery() const;
 
  private:

@@ -1,4 +1,5 @@
 #include "core/save/game_datas.h"
+#include "platform/folder_lock.h"
 #include "platform/store.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
@@ -42,6 +43,22 @@ TEST_F(GameTest, ABannerShowsWhileTheDiskIsFullAndNothingIsLost) {
   EXPECT_FALSE(ShowsText("not being saved"));
   Relaunch();
   EXPECT_EQ(GameDatas::Gold(), 123);
+}
+
+TEST(SaveTrouble, TheBannerSaysWhenAnotherGameHasTakenTheSaveOver) {
+  const TemporaryFolder folder;
+  Driver game({.dataDir = folder.path()});
+  game.StartAt("GameMenu");
+  // Another game comes in while the lock file is gone.
+  std::filesystem::remove(folder.path() / "game.lock");
+  const auto other = FolderLock::Take(folder.path());
+  ASSERT_TRUE(other);
+  const LogCapture log;
+  GameDatas::SetGold(123);
+  game.Step(2);
+  EXPECT_TRUE(Driver::ShowsText("another copy of the game is using this save"));
+  EXPECT_FALSE(Driver::ShowsText("disk space"));
+  EXPECT_TRUE(log.Contains("another game has taken over"));
 }
 
 }  // namespace

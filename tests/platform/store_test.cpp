@@ -1,10 +1,17 @@
 #include "platform/store.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <csignal>
+#include <functional>
+#include <mutex>
+#include <thread>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -15,6 +22,37 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
+
+/// A busy disk: each sync that SQLite asks for takes a while. It stays so for the rest of the process.
+void MakeSyncsSlow() {
+  // SQLite gives a database and its log different methods; each kind gets a slowed copy.
+  static std::array<const sqlite3_io_methods*, 4> usual{};
+  static std::array<sqlite3_io_methods, 4> slowed{};
+  static std::mutex copying;
+  static sqlite3_vfs* const disk = sqlite3_vfs_find(nullptr);
+  static sqlite3_vfs slow = *disk;
+  slow.zName = "slow-syncs";
+  slow.xOpen = [](sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    const int status = disk->xOpen(disk, name, file, flags, outFlags);
+    if (!file->pMethods) return status;
+    const std::scoped_lock lock(copying);
+    auto kind = std::ranges::find(usual, file->pMethods);
+    if (kind == usual.end()) {
+      kind = std::ranges::find(usual, nullptr);
+      if (kind == usual.end()) return status;
+      *kind = file->pMethods;
+      sqlite3_io_methods& copy = slowed[kind - usual.begin()];
+      copy = **kind;
+      copy.xSync = [](sqlite3_file* synced, int syncFlags) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return usual[synced->pMethods - slowed.data()]->xSync(synced, syncFlags);
+      };
+    }
+    file->pMethods = &slowed[kind - usual.begin()];
+    return status;
+  };
+  sqlite3_vfs_register(&slow, 1);
+}
 
 class StoreTest : public ::testing::Test {
  protected:
@@ -95,46 +133,95 @@ TEST_F(StoreTest, ALaunchOnAFullDiskIsRefusedAndHarmsNothing) {
   EXPECT_EQ(Open()->GetInt("gold"), 5);
 }
 
-TEST_F(StoreTest, SaysWhyAFolderCannotBeWritten) {
+TEST_F(StoreTest, SaysWhyAFolderCannotBeWrittenAndUsesOneThatCannotBeRead) {
   constexpr uid_t kNobody = 65534;
-  const auto opening = [](const fs::path& place) {
-    // Root may write anywhere.
-    if (geteuid() == 0 && setuid(kNobody) != 0) std::_Exit(EXIT_FAILURE);
-    const auto store = Store::Open(place);
-    fmt::print(stderr, "{}", store ? "opened" : store.failure().message);
+  // Root may write anywhere: there the folder is given to another account, which plays.
+  const bool asRoot = geteuid() == 0;
+  const auto opening = [asRoot](const fs::path& place) {
+    if (asRoot && setuid(kNobody) != 0) std::_Exit(EXIT_FAILURE);
+    auto store = Store::Open(place);
+    if (store) (*store)->SetInt("gold", 6);
+    fmt::print(stderr, "{}", !store ? store.failure().message : (*store)->Commit() ? "saved" : "not saved");
     std::_Exit(EXIT_SUCCESS);
   };
   Open()->SetInt("gold", 5);
   // Older games locked a file of this name; left read-only, it is no hindrance.
   const fs::path oldLock = folder.path() / "lock";
   Files::Write(oldLock, "");
+  const fs::path lock = folder.path() / "game.lock";
   const fs::path below = folder.path() / "below";
+  const fs::path fresh = folder.path() / "fresh";
+  fs::create_directory(fresh);
+  const fs::path places[] = {folder.path(), oldLock, lock, save, fresh};
+  for (const fs::path& place : places) {
+    if (asRoot) ASSERT_EQ(chown(place.c_str(), kNobody, kNobody), 0);
+  }
   const struct {
-    fs::path readOnly;
+    fs::path changed;
+    fs::perms mode;
     fs::path opened;
     std::string says;
   } cases[] = {
-      {folder.path(), folder.path(), "cannot write to " + folder.path().string() + ": Permission denied"},
-      {save, folder.path(), "cannot write to " + save.string() + ": Permission denied"},
-      {folder.path(), below, "cannot make the folder " + below.string() + ": Permission denied"},
-      {oldLock, folder.path(), "opened"},
+      {folder.path(), fs::perms(0500), folder.path(),
+       "cannot write to " + folder.path().string() + ": Permission denied"},
+      {fresh, fs::perms(0500), fresh, "cannot write to " + fresh.string() + ": Permission denied"},
+      {folder.path(), fs::perms(0500), below, "cannot make the folder " + below.string() + ": Permission denied"},
+      {save, fs::perms(0400), folder.path(), "cannot write to " + save.string() + ": Permission denied"},
+      {lock, fs::perms(0400), folder.path(), "cannot write to " + lock.string() + ": Permission denied"},
+      {oldLock, fs::perms(0400), folder.path(), "saved"},
+      {folder.path(), fs::perms(0300), folder.path(), "saved"},
   };
-  for (const auto& [readOnly, opened, says] : cases) {
-    for (const fs::path& place : {folder.path(), oldLock, save}) fs::permissions(place, fs::perms::all);
-    fs::permissions(readOnly, static_cast<fs::perms>(0555));
-    EXPECT_EXIT(opening(opened), ::testing::ExitedWithCode(EXIT_SUCCESS), says);
+  for (const auto& [changed, mode, opened, says] : cases) {
+    for (const fs::path& place : places) fs::permissions(place, fs::perms::owner_all);
+    fs::permissions(changed, mode);
+    EXPECT_EXIT(opening(opened), ::testing::ExitedWithCode(EXIT_SUCCESS), says) << changed << " " << opened;
   }
 }
 
-TEST_F(StoreTest, RefusesASecondGameWhateverIsDeletedAndAFolderThatCannotBeMade) {
+TEST_F(StoreTest, RefusesASecondGameInThisProcessOrAnotherAndAFolderThatCannotBeMade) {
   const auto first = Open();
-  fs::remove(folder.path() / "lock");
   const auto second = Store::Open(folder.path());
   ASSERT_FALSE(second);
-  EXPECT_THAT(second.failure().message, HasSubstr("already running"));
+  EXPECT_EQ(second.failure().message, "another game is already running on " + folder.path().string());
+  const auto opening = [this] {
+    const auto store = Store::Open(folder.path());
+    fmt::print(stderr, "{}", store ? "opened" : store.failure().message);
+    std::_Exit(EXIT_SUCCESS);
+  };
+  EXPECT_EXIT(opening(), ::testing::ExitedWithCode(EXIT_SUCCESS), "another game is already running");
   EXPECT_THAT(Store::Open(save / "below").failure().message,
               HasSubstr("cannot make the folder " + (save / "below").string() + ": Not a directory"));
   EXPECT_EQ(&Store::Current(), first.get());
+}
+
+TEST_F(StoreTest, ALockFileDeletedOrRenamedNeverLetsTwoGamesSave) {
+  const fs::path lock = folder.path() / "game.lock";
+  const std::function<void()> takeAway[] = {[&] { fs::remove(lock); },
+                                            [&] { fs::rename(lock, folder.path() / "moved"); }};
+  for (int gold = 0; const auto& takenAway : takeAway) {
+    auto first = Open();
+    // The running game makes the file anew at its next write, and a later game is refused.
+    takenAway();
+    first->SetInt("gold", ++gold);
+    EXPECT_TRUE(first->Commit());
+    const auto later = Store::Open(folder.path());
+    ASSERT_FALSE(later);
+    EXPECT_THAT(later.failure().message, HasSubstr("already running"));
+
+    // One that comes before that write has the folder, and the first saves nothing more.
+    takenAway();
+    auto second = Open();
+    const LogCapture log;
+    first->SetInt("gold", 100);
+    EXPECT_FALSE(first->Commit());
+    EXPECT_TRUE(log.Contains("another game has taken over " + folder.path().string()));
+    first.reset();
+    EXPECT_EQ(second->GetInt("gold"), gold);
+    second->SetInt("gems", gold);
+    EXPECT_TRUE(second->Commit());
+    second.reset();
+    EXPECT_EQ(Open()->entries(), (Store::Entries{{"gems", gold}, {"gold", gold}}));
+  }
 }
 
 TEST_F(StoreTest, ReportsAFailedWriteOnceAndRetriesIt) {
@@ -159,6 +246,8 @@ TEST_F(StoreTest, AKilledWriterLeavesWholeFramesAndABoundedLog) {
     ASSERT_EQ(pipe(reached), 0);
     const pid_t writer = fork();
     if (writer == 0) {
+      // The thread that folds the log then lags far behind the writer.
+      MakeSyncsSlow();
       const auto store = Open();
       for (int frame = 1;; ++frame) {
         for (int key = 0; key < kKeys; ++key) store->SetInt(std::string(200, 'k') + std::to_string(key), frame);
@@ -174,7 +263,8 @@ TEST_F(StoreTest, AKilledWriterLeavesWholeFramesAndABoundedLog) {
     kill(writer, SIGKILL);
     waitpid(writer, nullptr, 0);
 
-    EXPECT_LT(fs::file_size(folder.path() / "save.db-wal"), 30'000'000u);
+    // The writer folds the log itself once it holds 4,000 pages of 4 KB.
+    EXPECT_LT(fs::file_size(folder.path() / "save.db-wal"), 17'000'000u);
     const auto store = Open();
     ASSERT_EQ(store->entries().size(), size_t{kKeys});
     const Store::Value frame = store->entries().begin()->second;

@@ -16,6 +16,13 @@ void SaveNotices::OnStart() {
       LanguageManager::GetText(recovery == Store::Recovery::fromBackup ? "notice_save_restored" : "notice_save_lost"));
 }
 
-void SaveNotices::OnUpdate() { failureBanner->SetActive(Store::Current().IsFailing()); }
+void SaveNotices::OnUpdate() {
+  const Store& store = Store::Current();
+  failureBanner->SetActive(store.IsFailing());
+  const TextKey key = store.IsTakenOver() ? "notice_save_taken" : "notice_save_failing";
+  if (!store.IsFailing() || failureMessage->key == key) return;
+  failureMessage->key = key;
+  failureMessage->SetText();
+}
 
 }  // namespace tf

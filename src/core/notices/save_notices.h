@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/language/language_text.h"
 #include "core/notices/popups.h"
 
 namespace tf {
@@ -10,12 +11,14 @@ class SaveNotices : public Component {
   Ref<PopupNotice> damagePopup;
   /// It takes no pointers, so that a battle can go on beneath it.
   Ref<SceneObject> failureBanner;
+  /// Says why.
+  Ref<LanguageText> failureMessage;
 
  private:
   void OnStart() override;
   void OnUpdate() override;
 
-  DESCRIBE(SaveNotices, Component, damagePopup, failureBanner)
+  DESCRIBE(SaveNotices, Component, damagePopup, failureBanner, failureMessage)
 };
 
 }  // namespace tf
