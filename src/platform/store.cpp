@@ -32,7 +32,7 @@ Store& Store::Current() {
   return *livingStores.back();
 }
 
-bool Store::IsTakenOver() const { return failing && file->IsTakenOver(); }
+bool Store::IsTakenOver() const { return failing && file && file->IsTakenOver(); }
 
 Store::Recovery Store::recovery() const { return file ? file->recovery : Recovery::notNeeded; }
 
