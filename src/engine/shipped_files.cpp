@@ -25,9 +25,9 @@ std::string Listed(const std::vector<std::string>& namers) {
   return shown < namers.size() ? fmt::format("{} and {} more", list, namers.size() - shown) : list;
 }
 
-/// Each fault once, in the order first met; the files that name a missing one are gathered on its line. Once a file
-/// is known to be missing, what else failed follows from it and is left out.
-std::vector<std::string> Merged(const std::vector<std::string>& faults) {
+/// Each fault once, in the order first met; the files that name a missing one are gathered on its line. Once content
+/// is built, what else failed beside a missing file mostly follows from it, so it is left out.
+std::vector<std::string> Merged(const std::vector<std::string>& faults, bool built) {
   std::vector<std::string> lines;
   std::set<std::string> seen;
   std::map<std::string, std::vector<std::string>> namers;
@@ -40,7 +40,7 @@ std::vector<std::string> Merged(const std::vector<std::string>& faults) {
     std::string namer = fault.substr(named + kNamedBy.size());
     if (std::ranges::find(those, namer) == those.end()) those.push_back(std::move(namer));
   }
-  if (!namers.empty()) std::erase_if(lines, [&](const std::string& line) { return !namers.contains(line); });
+  if (built && !namers.empty()) std::erase_if(lines, [&](const std::string& line) { return !namers.contains(line); });
   for (std::string& line : lines) {
     if (const auto found = namers.find(line); found != namers.end()) line += Listed(found->second);
   }
@@ -60,8 +60,9 @@ ShippedFilesReport CheckShippedFiles(Unused unused) {
   Atlas::Shipped().CheckPages();
   CheckFonts();
   for (void (*check)() : FilesCheck::All()) check();
-  if (log.errors.empty()) report.content = CheckContent(unused);
-  report.faults = Merged(log.errors);
+  const bool whole = log.errors.empty();
+  if (whole) report.content = CheckContent(unused);
+  report.faults = Merged(log.errors, whole);
   return report;
 }
 

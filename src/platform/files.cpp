@@ -88,15 +88,11 @@ std::vector<fs::path> Files::List(const fs::path& folder, std::string_view exten
 std::uintmax_t MostBytes(FileKind kind) {
   switch (kind) {
     case FileKind::text:
-    case FileKind::picture:
-      return 16 * kMegabyte;
-    case FileKind::font:
-      return 32 * kMegabyte;
+    case FileKind::picture: return 16 * kMegabyte;
+    case FileKind::font: return 32 * kMegabyte;
     case FileKind::page:
-    case FileKind::sound:
-      return 64 * kMegabyte;
-    case FileKind::save:
-      return 1024 * kMegabyte;
+    case FileKind::sound: return 64 * kMegabyte;
+    case FileKind::save: return 1024 * kMegabyte;
   }
   return 0;
 }
@@ -110,7 +106,7 @@ Result<OpenFile> Files::Open(const fs::path& path, FileKind kind) {
     return Failure{error == ENOENT || error == ENOTDIR ? std::string(kMissingFile) : Unreadable(error)};
   }
   OpenFile file;
-  struct stat facts {};
+  struct stat facts{};
   std::string fault;
   if (fstat(descriptor, &facts) != 0) {
     fault = Unreadable(errno);

@@ -94,8 +94,8 @@ bool Sound::IsMusic() const { return length >= kShortestMusicSeconds; }
 std::shared_ptr<Sound::Samples> Sound::Decode() {
   if (auto samples = inUse.lock()) return samples;
   auto samples = std::make_shared<Samples>();
-  samples->chunk = std::async(IsMusic() ? std::launch::async : std::launch::deferred,
-                              [file = file] { return DecodeFile(file); });
+  samples->chunk =
+      std::async(IsMusic() ? std::launch::async : std::launch::deferred, [file = file] { return DecodeFile(file); });
   inUse = samples;
   if (!IsMusic()) kept = samples;
   return samples;

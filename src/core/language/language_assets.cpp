@@ -56,7 +56,8 @@ void LanguageAssets::LoadData() {
     auto text = Files::Load(Files::AssetDir() / file, FileKind::text);
     if (!text) {
       const bool missing = text.failure().message == kMissingFile;
-      Log::Error("{}: {}{}", file, text.failure().message, missing ? fmt::format(", named by content/{}.yaml", kPath) : "");
+      Log::Error("{}: {}{}", file, text.failure().message,
+                 missing ? fmt::format(", named by content/{}.yaml", kPath) : "");
       continue;
     }
     Merge(GetTextFromFile(file, *text));

@@ -4,8 +4,8 @@
 
 #include "core/save/save_prefs.h"
 #include "engine/content/check.h"
-#include "engine/content/read.h"
 #include "engine/content/library.h"
+#include "engine/content/read.h"
 #include "engine/scene/global.h"
 #include "engine/shipped_files.h"
 #include "platform/log.h"

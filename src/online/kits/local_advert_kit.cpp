@@ -23,11 +23,10 @@ class CardAd : public FullScreenAd, public std::enable_shared_from_this<CardAd> 
   void Show(Callback<> onRewardEarned) override {
     shown = true;
     const auto self = shared_from_this();
-    Template::Load(kCardPath).Instantiate()->Get<AdvertCard>()->onClosed = {
-        kNoOwner, [self, onRewardEarned] {
-          ServiceKits::Answer(onRewardEarned);
-          ServiceKits::Answer(self->onClosed);
-        }};
+    Template::Load(kCardPath).Instantiate()->Get<AdvertCard>()->onClosed = {kNoOwner, [self, onRewardEarned] {
+                                                                              ServiceKits::Answer(onRewardEarned);
+                                                                              ServiceKits::Answer(self->onClosed);
+                                                                            }};
     ServiceKits::Answer(onOpened);
   }
 
