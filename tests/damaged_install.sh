@@ -81,12 +81,14 @@ refused "rm fonts/Roboto-Bold.ttf && ln -s /dev/zero fonts/Roboto-Bold.ttf" "fon
 refused "rm audio/music/menu_soundTrack.ogg" "audio/music/menu_soundTrack.ogg: missing"
 refused "head -c 3000 /dev/urandom >audio/effects/click_ui.ogg" "audio/effects/click_ui.ogg: not an Ogg Vorbis sound"
 refused "echo no picture >flags/vn.png" "flags/vn.png: not a PNG picture"
+refused "rm -r flags" "flags: missing"
 refused "mkdir $save/settings.yaml" "treadfall: $save/settings.yaml: a folder"
 refused "ln -s /dev/zero $save/settings.yaml" "treadfall: $save/settings.yaml: not a regular file"
 refused "mkfifo $save/settings.yaml" "treadfall: $save/settings.yaml: not a regular file"
 if ((EUID != 0)); then
   refused "chmod 000 $page" "$page: unreadable: Permission denied"
-  refused "chmod 000 $save && touch $save/settings.yaml" "treadfall: $save/settings.yaml: unreadable: Permission denied"
+  refused "touch $save/settings.yaml && chmod 000 $save/settings.yaml" \
+    "treadfall: $save/settings.yaml: unreadable: Permission denied"
 fi
 echo "a damaged install is refused, with every damaged file named"
 

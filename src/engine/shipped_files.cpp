@@ -5,6 +5,7 @@
 
 #include "engine/render/atlas.h"
 #include "engine/ui/glyph_atlas.h"
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace tf {
@@ -52,6 +53,13 @@ std::vector<std::string> Merged(const std::vector<std::string>& faults, bool bui
 FilesCheck::FilesCheck(void (*check)()) { Checks().push_back(check); }
 
 const std::vector<void (*)()>& FilesCheck::All() { return Checks(); }
+
+bool HasShippedFolder(std::string_view folder) {
+  std::error_code error;
+  if (std::filesystem::is_directory(Files::AssetDir() / folder, error)) return true;
+  Log::Error("{}: missing", folder);
+  return false;
+}
 
 ShippedFilesReport CheckShippedFiles(Unused unused) {
   const LogCapture log;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/check.h"
@@ -21,6 +22,10 @@ class FilesCheck {
 
   static const std::vector<void (*)()>& All();
 };
+
+/// Whether that folder of what the game ships is there. If not, it logs the folder as missing, so that a check does
+/// not name each of its files.
+bool HasShippedFolder(std::string_view folder);
 
 /// Checks all that the game ships. First each file on its own: that it is there, can be read and is not too large,
 /// and that it has the form of its kind (content parses; atlas pages, fonts and sounds have whole headers). Only when

@@ -86,12 +86,15 @@ constexpr std::string_view kEffectsOfCode[] = {"BABY BREATHING FIRE 4",
 
 void CheckSounds() {
   for (const std::string_view folder : {kEffects, kMusic}) {
+    if (!HasShippedFolder(folder)) continue;
     for (const auto& file : Files::List(Files::AssetDir() / folder, ".ogg")) {
       auto sound = Sound::Load(file);
       if (!sound) Log::Error("{}/{}: {}", folder, file.filename().string(), sound.failure().message);
     }
   }
   const auto checkNeeded = [](std::string_view folder, std::span<const std::string_view> keys) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(Files::AssetDir() / folder, error)) return;
     for (const std::string_view key : keys) {
       if (!SoundBank::Has(key)) Log::Error("{}/{}.ogg: missing", folder, key);
     }

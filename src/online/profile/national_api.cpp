@@ -38,6 +38,7 @@ Sprite ShippedFlag(std::string_view country) {
 // Only the signature: decoding every flag would slow each launch.
 void CheckFlags() {
   constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+  if (!HasShippedFolder("flags")) return;
   for (int number = 1; number <= kCountryCount; ++number) {
     const std::string file = FlagFile(CountryName(CountryFromNumber(number)));
     auto bytes = Files::Load(Files::AssetDir() / file, FileKind::picture);
