@@ -50,24 +50,26 @@ refused() {
 hero=content/heroes/base.yaml
 mass=$(grep -n -m1 'mass: [0-9]' "$shipped/$hero" | cut -d: -f1)
 settings=content/settings.yaml
+port=$(grep -n -m1 '^timePort:' "$shipped/$settings" | cut -d: -f1)
 mapfile -t pages < <(cd "$shipped" && ls atlas/*.page)
 page=${pages[0]}
 size=$(stat -c %s "$shipped/$page")
 lang=content/language/LanguageAssets.yaml
+gifts=content/gifts.yaml
+hadad=$(grep -n -m1 'with: {icon: heroes/hadad/icon}' "$shipped/$gifts" | cut -d: -f1)
+portraits=$(grep -n 'extends: ui/gifts/portrait' "$shipped/$gifts" | cut -d: -f1 | sed "s|^|$gifts:|" | paste -sd,)
 
 refused "rm content/scenes/GamePlay.yaml" "content/scenes/GamePlay.yaml: missing"
 refused "rm content/online/advert_card.yaml" "content/online/advert_card.yaml: missing"
-refused "rm content/ui/gifts/portrait.yaml" \
-  "content/ui/gifts/portrait.yaml: missing, named by content/gifts.yaml:15, content/gifts.yaml:19"
+refused "rm content/ui/gifts/portrait.yaml" "content/ui/gifts/portrait.yaml: missing, named by ${portraits//,/, }"
 refused "rm $hero && mkdir $hero" "$hero: a folder"
 refused "rm $hero && mkfifo $hero" "$hero: not a regular file"
 refused "rm $settings && ln -s /dev/zero $settings" "$settings: not a regular file"
 refused "sed -i '${mass}s/mass: [0-9.]*/mass: heavy/' $hero" "$hero:$mass: mass: expected a number, found \"heavy\""
-port=$(grep -n -m1 '^timePort:' "$shipped/$settings" | cut -d: -f1)
 refused "sed -i '${port}s/timePort: .*/timePort: 70000/' $settings" \
   "$settings:$port: timePort: expected a port from 1 to 65535, found \"70000\""
-refused "sed -i 's|with: {icon: heroes/hadad/icon}|with: [icon, heroes/hadad/icon]|' content/gifts.yaml" \
-  "content/gifts.yaml:15: with: expected a map of arguments, found a list"
+refused "sed -i '${hadad}s|with: {icon: heroes/hadad/icon}|with: [icon, heroes/hadad/icon]|' $gifts" \
+  "$gifts:$hadad: with: expected a map of arguments, found a list"
 refused "rm content/language/menu.tsv" "content/language/menu.tsv: missing, named by $lang"
 refused "rm content/language/menu.tsv && mkdir content/language/menu.tsv" "content/language/menu.tsv: a folder"
 refused "rm atlas/index.txt" "atlas/index.txt: missing"
