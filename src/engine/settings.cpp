@@ -72,8 +72,9 @@ void Read(const Node& node, Settings& settings, const ReadContext& context) {
 Settings& Settings::Current() { return *RecordRef(LoadRecord<Settings>(kDefaultsPath)); }
 
 std::optional<Failure> Settings::Override(const std::filesystem::path& file) {
-  const auto text = Files::Read(file);
-  if (!text) return std::nullopt;
+  auto text = Files::Load(file, FileKind::text);
+  if (!text && text.failure().message == kMissingFile) return std::nullopt;
+  if (!text) return Failure{fmt::format("{}: {}", file.string(), text.failure().message)};
   Settings defaults = *this;
   const LogCapture faults;
   const Node root = ParseYaml(*text, file.native());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/content/check.h"
@@ -9,11 +10,27 @@ namespace tf {
 
 struct ShippedFilesReport {
   ContentReport content;
-  /// Each fault, with its file and what is wrong with it. The check logs none of them.
+  /// Each fault, with its file and what is wrong with it, once. The check logs none of them.
   std::vector<std::string> faults;
 };
 
-/// Checks all that the game ships: it builds all content, and reads the headers of the atlas pages and the fonts.
+/// A check of files that a higher layer reads, run with those of the engine. It logs an error for each damaged file,
+/// naming it. It goes beside the code that reads them: `const FilesCheck kCheck(&CheckTables);`.
+class FilesCheck {
+ public:
+  explicit FilesCheck(void (*check)());
+
+  static const std::vector<void (*)()>& All();
+};
+
+/// Whether that folder of what the game ships is there. If not, it logs the folder as missing, so that a check does
+/// not name each of its files.
+bool HasShippedFolder(std::string_view folder);
+
+/// Checks all that the game ships. First each file on its own: that it is there, can be read and is not too large,
+/// and that it has the form of its kind (content parses; atlas pages, fonts and sounds have whole headers). Only when
+/// all are whole does it build every scene, template and record: a damaged file would make most of what names it
+/// fail too, and those faults would bury it.
 ShippedFilesReport CheckShippedFiles(Unused unused);
 
 }  // namespace tf

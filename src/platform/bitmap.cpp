@@ -84,6 +84,7 @@ std::optional<std::string> Bitmap::FaultInPacked(std::string_view bytes, int wid
   }
   const std::size_t whole = sizeof header + header.bytes;
   if (bytes.size() < whole) return fmt::format("cut short at {} of {} bytes", bytes.size(), whole);
+  if (bytes.size() > whole) return fmt::format("{} bytes, longer than the {} that it should be", bytes.size(), whole);
   const std::string_view packed = bytes.substr(sizeof header, header.bytes);
   // Both are read from the frame's headers; neither unpacks it.
   const auto size = static_cast<unsigned long long>(width) * height * sizeof(Pixel);

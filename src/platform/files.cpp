@@ -1,11 +1,16 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
-#include <sstream>
+#include <mutex>
+#include <set>
 
 #include "platform/log.h"
 
@@ -15,6 +20,21 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path dataDir;
+
+constexpr std::uintmax_t kMegabyte = 1 << 20;
+
+// Music is decoded on another thread, so the record of opened files is shared.
+std::mutex openedLock;
+std::set<std::string> opened;
+
+void NoteOpened(const fs::path& path) {
+  const fs::path inside = path.lexically_normal().lexically_relative(Files::AssetDir().lexically_normal());
+  if (inside.empty() || *inside.begin() == "..") return;
+  const std::scoped_lock hold(openedLock);
+  opened.insert(inside.generic_string());
+}
+
+std::string Unreadable(int error) { return fmt::format("unreadable: {}", std::strerror(error)); }
 
 fs::path FindAssetDir() {
   std::error_code error;
@@ -65,13 +85,69 @@ std::vector<fs::path> Files::List(const fs::path& folder, std::string_view exten
   return files;
 }
 
-std::optional<std::string> Files::Read(const fs::path& path) {
-  std::error_code error;
-  std::ifstream file(path, std::ios::binary);
-  if (!file || fs::is_directory(path, error)) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return std::move(bytes).str();
+std::uintmax_t MostBytes(FileKind kind) {
+  switch (kind) {
+    case FileKind::text:
+    case FileKind::picture: return 16 * kMegabyte;
+    case FileKind::font: return 32 * kMegabyte;
+    case FileKind::page:
+    case FileKind::sound: return 64 * kMegabyte;
+    case FileKind::save: return 1024 * kMegabyte;
+  }
+  return 0;
+}
+
+Result<OpenFile> Files::Open(const fs::path& path, FileKind kind) {
+  NoteOpened(path);
+  // Without O_NONBLOCK, opening a pipe would wait for a writer.
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (descriptor < 0) {
+    const int error = errno;
+    return Failure{error == ENOENT || error == ENOTDIR ? std::string(kMissingFile) : Unreadable(error)};
+  }
+  OpenFile file;
+  struct stat facts{};
+  std::string fault;
+  if (fstat(descriptor, &facts) != 0) {
+    fault = Unreadable(errno);
+  } else if (S_ISDIR(facts.st_mode)) {
+    fault = "a folder";
+  } else if (!S_ISREG(facts.st_mode)) {
+    fault = "not a regular file";
+  } else if (static_cast<std::uintmax_t>(facts.st_size) > MostBytes(kind)) {
+    fault = fmt::format("larger than {} MB, the most that it may be", MostBytes(kind) / kMegabyte);
+  } else if (fcntl(descriptor, F_SETFL, 0) != 0) {
+    fault = Unreadable(errno);
+  } else {
+    file.stream.reset(fdopen(descriptor, "rb"));
+    if (!file.stream) fault = Unreadable(errno);
+  }
+  if (!fault.empty()) {
+    close(descriptor);
+    return Failure{std::move(fault)};
+  }
+  file.size = static_cast<std::uintmax_t>(facts.st_size);
+  return file;
+}
+
+Result<std::string> Files::Load(const fs::path& path, FileKind kind) {
+  auto file = Open(path, kind);
+  if (!file) return file.failure();
+  std::string bytes(file->size, '\0');
+  const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file->stream.get());
+  if (got == bytes.size()) return bytes;
+  return Failure{std::ferror(file->stream.get()) ? Unreadable(errno) : "cut short while it was read"};
+}
+
+std::optional<std::string> Files::Read(const fs::path& path, FileKind kind) {
+  auto bytes = Load(path, kind);
+  if (!bytes) return std::nullopt;
+  return std::move(*bytes);
+}
+
+std::vector<std::string> Files::Opened() {
+  const std::scoped_lock hold(openedLock);
+  return {opened.begin(), opened.end()};
 }
 
 bool Files::Write(const fs::path& path, std::string_view bytes) {

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace tf {
@@ -13,8 +14,21 @@ constexpr int kMeasuringSize = 2048;
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-Face Open(const std::filesystem::path& file) {
-  Face face(TTF_Init() == 0 ? TTF_OpenFont(file.c_str(), kMeasuringSize) : nullptr, &TTF_CloseFont);
+// The library reads the font as it goes, so the bytes must outlive the face.
+Face FaceOf(const std::string& bytes) {
+  if (TTF_Init() != 0) return {nullptr, &TTF_CloseFont};
+  return {TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, kMeasuringSize),
+          &TTF_CloseFont};
+}
+
+std::string ReadFont(const std::filesystem::path& file) {
+  auto bytes = Files::Load(file, FileKind::font);
+  if (!bytes) Log::Fatal(fmt::format("Cannot read the font {}: {}", file.string(), bytes.failure().message));
+  return std::move(*bytes);
+}
+
+Face Open(const std::string& bytes, const std::filesystem::path& file) {
+  Face face = FaceOf(bytes);
   if (!face) Log::Fatal(fmt::format("Cannot open the font {}: {}", file.string(), TTF_GetError()));
   TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
   return face;
@@ -39,17 +53,20 @@ SDL_Rect InkOf(const SDL_Surface& surface) {
 }  // namespace
 
 struct Font::Faces {
+  Faces(std::string read, const std::filesystem::path& file)
+      : bytes(std::move(read)), measuring(Open(bytes, file)), drawing(Open(bytes, file)) {}
+
+  std::string bytes;
   Face measuring;
   Face drawing;
 };
 
-Font::Font(const std::filesystem::path& file) : faces(new Faces{Open(file), Open(file)}) {}
+Font::Font(const std::filesystem::path& file) : faces(new Faces(ReadFont(file), file)) {}
 
 std::optional<std::string> Font::FaultIn(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return "missing";
-  const Face face(TTF_Init() == 0 ? TTF_OpenFont(file.c_str(), kMeasuringSize) : nullptr, &TTF_CloseFont);
-  if (!face) return fmt::format("not a font that can be read: {}", TTF_GetError());
+  auto bytes = Files::Load(file, FileKind::font);
+  if (!bytes) return bytes.failure().message;
+  if (!FaceOf(*bytes)) return fmt::format("not a font that can be read: {}", TTF_GetError());
   return std::nullopt;
 }
 

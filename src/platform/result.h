@@ -20,7 +20,9 @@ class [[nodiscard]] Result {
 
   explicit operator bool() const { return outcome.index() == 0; }
   T& operator*() { return std::get<T>(outcome); }
+  const T& operator*() const { return std::get<T>(outcome); }
   T* operator->() { return &**this; }
+  const T* operator->() const { return &**this; }
   const Failure& failure() const { return std::get<Failure>(outcome); }
 
  private:

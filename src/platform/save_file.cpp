@@ -107,7 +107,7 @@ Result<fs::path> SetAside(const fs::path& path) {
 
 /// The copy is made first: were the disk too full for it, the next launch would find no save and start afresh.
 Result<fs::path> Replace(const fs::path& path, const fs::path& backup) {
-  const auto copy = Files::Read(backup);
+  const auto copy = Files::Read(backup, FileKind::save);
   const fs::path draft = path.string() + ".restored";
   if (!copy || !Files::Write(draft, *copy)) return CannotOpen(path, "it is damaged, and its backup cannot be copied");
   auto aside = SetAside(path);

@@ -10,6 +10,7 @@
 #include <future>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace tf {
@@ -28,6 +29,13 @@ bool deviceSuspended = false;
 /// A channel whose sound has ended is handed on, so a voice asks here whether it is still its own.
 std::array<const Voice*, kMusicChannels + kEffectChannels> channelHolders{};
 std::vector<Voice*> waitingVoices;
+
+/// The file was whole when its length was read; if it is damaged now, the sound goes unheard.
+Mix_Chunk* DecodeFile(const std::filesystem::path& file) {
+  const auto bytes = Files::Read(file, FileKind::sound);
+  if (!bytes) return nullptr;
+  return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+}
 
 }  // namespace
 
@@ -67,9 +75,13 @@ void SoundOutput::SetSuspended(bool suspended) {
   }
 }
 
-std::optional<Sound> Sound::Load(const std::filesystem::path& file) {
+Result<Sound> Sound::Load(const std::filesystem::path& file) {
+  auto opened = Files::Open(file, FileKind::sound);
+  if (!opened) return opened.failure();
   OggVorbis_File vorbis;
-  if (ov_fopen(file.c_str(), &vorbis) != 0) return std::nullopt;
+  if (ov_open(opened->stream.get(), &vorbis, nullptr, 0) != 0) return Failure{"not an Ogg Vorbis sound"};
+  // From here the decoder closes the file.
+  std::ignore = opened->stream.release();
   Sound sound;
   sound.file = file;
   sound.length = static_cast<float>(ov_time_total(&vorbis, -1));
@@ -82,8 +94,8 @@ bool Sound::IsMusic() const { return length >= kShortestMusicSeconds; }
 std::shared_ptr<Sound::Samples> Sound::Decode() {
   if (auto samples = inUse.lock()) return samples;
   auto samples = std::make_shared<Samples>();
-  samples->chunk = std::async(IsMusic() ? std::launch::async : std::launch::deferred,
-                              [file = file] { return Mix_LoadWAV(file.c_str()); });
+  samples->chunk =
+      std::async(IsMusic() ? std::launch::async : std::launch::deferred, [file = file] { return DecodeFile(file); });
   inUse = samples;
   if (!IsMusic()) kept = samples;
   return samples;

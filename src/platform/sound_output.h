@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "platform/result.h"
+
 namespace tf {
 
 /// The sound device, open while this lives. With none, or with no device, voices are silent and cost nothing.
@@ -27,8 +29,8 @@ class Sound {
  public:
   struct Samples;
 
-  /// Reads the length alone. Nothing when the file is no Ogg Vorbis.
-  static std::optional<Sound> Load(const std::filesystem::path& file);
+  /// Reads the length alone, or says what is wrong with the file.
+  static Result<Sound> Load(const std::filesystem::path& file);
 
   float seconds() const { return length; }
   bool IsMusic() const;

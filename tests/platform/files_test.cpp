@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -58,6 +60,46 @@ TEST(Files, TheSaveStaysInTheHomeFolderWhateverTheEnvironmentSays) {
     EXPECT_EQ(Files::DefaultDataDir(), expected)
         << (dataHome ? dataHome : "-") << " " << (homeVariable ? homeVariable : "-");
   }
+}
+
+TEST(Files, ReadsOnlyARegularFileWithinTheBoundOfItsKindAndSaysWhatIsWrongWithAnyOther) {
+  const TemporaryFolder folder;
+  const fs::path& at = folder.path();
+  std::ofstream(at / "settings.yaml") << "timePort: 13";
+  fs::create_directory(at / "folder");
+  fs::create_symlink("/dev/zero", at / "endless");
+  fs::create_symlink(at / "gone", at / "dangling");
+  ASSERT_EQ(mkfifo((at / "pipe").c_str(), 0600), 0);
+  // Sparse: it takes no room on the disk.
+  std::ofstream(at / "huge").close();
+  fs::resize_file(at / "huge", MostBytes(FileKind::text) + 1);
+  const struct {
+    const char* name;
+    std::string_view said;
+  } cases[] = {
+      {"settings.yaml", ""},
+      {"nothing", kMissingFile},
+      {"dangling", kMissingFile},
+      {"folder", "a folder"},
+      {"endless", "not a regular file"},
+      {"pipe", "not a regular file"},  // without a writer, opening it would wait for ever
+      {"huge", "larger than 16 MB, the most that it may be"},
+  };
+  for (const auto& [name, said] : cases) {
+    const auto bytes = Files::Load(at / name, FileKind::text);
+    EXPECT_EQ(bytes ? "" : bytes.failure().message, said) << name;
+  }
+  EXPECT_EQ(*Files::Load(at / "settings.yaml", FileKind::text), "timePort: 13");
+  EXPECT_TRUE(Files::Load(at / "huge", FileKind::save));
+}
+
+TEST(Files, SaysThatAFileThatItMayNotReadIsUnreadable) {
+  if (geteuid() == 0) GTEST_SKIP() << "the administrator may read any file";
+  const TemporaryFolder folder;
+  std::ofstream(folder.path() / "locked") << "secret";
+  fs::permissions(folder.path() / "locked", fs::perms::none);
+  const auto bytes = Files::Load(folder.path() / "locked", FileKind::text);
+  EXPECT_EQ(bytes ? "" : bytes.failure().message, "unreadable: Permission denied");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include "platform/files.h"
 #include "platform/log.h"
 #include "playtest/command.h"
 
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
   CLI::App app("Checks, plays and photographs Treadfall without a window.", "playtest");
   app.require_subcommand(1);
   app.add_flag_callback("--verbose", [] { Log::SetThreshold(Log::Level::info); }, "Print every log line");
+  std::string openedList;
+  app.add_option("--list-opened", openedList, "Write the shipped files that the command opened to FILE, one a line")
+      ->type_name("FILE");
   for (const auto& [name, entry] : Command::All()) {
     CLI::App& subcommand = *app.add_subcommand(name, entry.summary)->fallthrough();
     for (const Argument& argument : entry.command->Arguments()) Declare(subcommand, argument);
@@ -45,5 +49,8 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   RunAndReport(*Command::All().at(app.get_subcommands().front()->get_name()).command);
+  if (!openedList.empty() && !Files::Write(openedList, fmt::format("{}\n", fmt::join(Files::Opened(), "\n")))) {
+    Log::Error("cannot write {}", openedList);
+  }
   return Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

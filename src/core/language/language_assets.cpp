@@ -51,8 +51,16 @@ std::vector<std::string> LanguageAssets::Languages() const { return KeysOf(dicti
 
 void LanguageAssets::LoadData() {
   dictionaryLanguage.clear();
-  for (const auto& path : Files::List(Files::AssetDir() / "content/language", ".tsv")) {
-    Merge(GetTextFromFile(path.filename().string(), Files::Read(path).value_or("")));
+  for (const std::string& name : textAssets) {
+    const std::string file = fmt::format("content/language/{}.tsv", name);
+    auto text = Files::Load(Files::AssetDir() / file, FileKind::text);
+    if (!text) {
+      const bool missing = text.failure().message == kMissingFile;
+      Log::Error("{}: {}{}", file, text.failure().message,
+                 missing ? fmt::format(", named by content/{}.yaml", kPath) : "");
+      continue;
+    }
+    Merge(GetTextFromFile(file, *text));
   }
 }
 

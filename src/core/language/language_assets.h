@@ -26,6 +26,10 @@ struct RegionDefault {
 /// load. docs/language.md gives the format.
 class LanguageAssets : public Record {
  public:
+  static constexpr std::string_view kPath = "language/LanguageAssets";
+
+  /// The tables of content/language by name, merged in this order.
+  std::vector<std::string> textAssets;
   std::string languageDefault;
   std::vector<RegionDefault> regionDefaults;
   /// For translators: where the tables' source sheet is read, fetched and kept. The game reads none of the three.
@@ -40,7 +44,7 @@ class LanguageAssets : public Record {
   std::vector<std::string> Keys() const;
   std::vector<std::string> Languages() const;
 
-  /// Reads every table of content/language anew, in the order of their names.
+  /// Reads every table anew. One that cannot be read is logged, with the file that names it.
   void LoadData();
   /// Adds the keys that its languages do not have yet.
   void Merge(LanguageTable table);
@@ -52,7 +56,7 @@ class LanguageAssets : public Record {
  private:
   LanguageTable dictionaryLanguage;
 
-  DESCRIBE(LanguageAssets, Record, languageDefault, regionDefaults, sheetLink, linkDownload, pathSource)
+  DESCRIBE(LanguageAssets, Record, textAssets, languageDefault, regionDefaults, sheetLink, linkDownload, pathSource)
 };
 
 }  // namespace tf

@@ -4,15 +4,24 @@
 
 #include "core/save/save_prefs.h"
 #include "engine/content/check.h"
+#include "engine/content/library.h"
 #include "engine/content/read.h"
 #include "engine/scene/global.h"
+#include "engine/shipped_files.h"
 #include "platform/log.h"
 
 namespace tf {
 namespace {
 
-constexpr std::string_view kAssetsPath = "language/LanguageAssets";
+constexpr std::string_view kAssetsPath = LanguageAssets::kPath;
 const NeededContent kNeeded(kAssetsPath);
+
+// Reading the tables logs each that cannot be read. Without their list, the check of content says why.
+void CheckTables() {
+  if (Global<Library>().Has(kAssetsPath)) std::ignore = LanguageManager::Assets();
+}
+
+const FilesCheck kCheck(&CheckTables);
 constexpr std::string_view kSaveKey = "Language";
 constexpr std::string_view kLineBreak = "[*]";
 

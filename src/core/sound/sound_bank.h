@@ -33,7 +33,9 @@ class SoundBank {
  public:
   SoundBank();
 
-  /// None for a key that the bank lacks.
+  /// Whether the bank has a file for the key, whole or not.
+  static bool Has(std::string_view key);
+  /// None for a key that the bank lacks, or whose file is damaged.
   static AudioPackClip Find(std::string_view key);
 
  private:

@@ -11,7 +11,7 @@ bool StreamingAssets::SaveDatas(std::string_view folder, std::string_view name, 
 }
 
 std::optional<std::string> StreamingAssets::LoadDatas(std::string_view folder, std::string_view name) {
-  return Files::Read(streamingAssetPath() / folder / name);
+  return Files::Read(streamingAssetPath() / folder / name, FileKind::picture);
 }
 
 bool StreamingAssets::SaveImage(std::string_view folder, std::string_view name, const Bitmap& picture) {

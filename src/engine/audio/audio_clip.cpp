@@ -10,7 +10,7 @@ AudioClip AudioClip::Load(const std::filesystem::path& file) {
   if (auto sound = Sound::Load(file)) {
     clip.sound = std::make_shared<Sound>(std::move(*sound));
   } else {
-    Log::Error("{} is not an Ogg Vorbis file", file.string());
+    Log::Error("{}: {}", file.string(), sound.failure().message);
   }
   return clip;
 }

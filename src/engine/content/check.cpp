@@ -28,19 +28,23 @@ struct UnusedComponents : Record {
   DESCRIBE(UnusedComponents, Record, reasons)
 };
 
+bool HasNeeded() {
+  bool whole = true;
+  for (const std::string& path : NeededContent::All()) {
+    if (Global<Library>().Has(path)) continue;
+    Log::Error("content/{}.yaml: missing", path);
+    whole = false;
+  }
+  return whole;
+}
+
 class Checker {
  public:
   explicit Checker(Unused unused) : findsUnused(unused == Unused::find) {}
 
   ContentReport Run() {
-    bool whole = true;
-    for (const std::string& path : NeededContent::All()) {
-      if (library.Has(path)) continue;
-      Log::Error("content/{}.yaml: missing", path);
-      whole = false;
-    }
     // Without them, building the rest would mostly repeat that they are missing.
-    if (!whole) return report;
+    if (!HasNeeded()) return report;
     std::vector<Document*> unchecked;
     for (const std::string& path : library.ListAll()) unchecked.push_back(library.Find(path));
     for (Document* document : unchecked) {
@@ -125,6 +129,12 @@ class Checker {
 }  // namespace
 
 REGISTER(UnusedComponents);
+
+void CheckContentFiles() {
+  HasNeeded();
+  // Listing their documents opens and parses every file.
+  std::ignore = Global<Library>().ListAll();
+}
 
 ContentReport CheckContent(Unused unused) { return Checker(unused).Run(); }
 

@@ -16,6 +16,10 @@ struct ContentReport {
 /// Whether to look for unused component classes too: only a developer can mend those, so a player's game skips it.
 enum class Unused : bool { skip, find };
 
+/// Logs an error for each document that code needs and that is missing, and for each file of content that cannot be
+/// read or parsed.
+void CheckContentFiles();
+
 /// Reads every record and builds every scene and template without waking it. Each fault is a logged error. When a
 /// needed document is missing, that is all it reports. A document that only serves as another's base is checked
 /// through those that extend it.

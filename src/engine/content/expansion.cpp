@@ -64,7 +64,9 @@ Node ExpandItems(const Node& node, const Scope& scope) {
 Node ExpandBase(const Node& path, const Node& arguments) {
   Document* base = Global<Library>().Find(path.text);
   if (!base || base->expanding) {
-    path.Expected(base ? "a base that does not extend itself" : "the path of a document");
+    if (base || !Global<Library>().FaultIfFileMissing(path, path.text)) {
+      path.Expected(base ? "a base that does not extend itself" : "the path of a document");
+    }
     return {Node::Kind::map};
   }
   base->extended = true;
@@ -86,7 +88,10 @@ Node TakeDeclared(Node& arguments, const Node& basePath) {
 // `arguments` are those that a document was given and does not declare: they go on to its base.
 Node ExpandMap(const Node& node, const Scope& scope, Node arguments) {
   const Node* extends = node.Find("extends");
-  if (const Node* with = node.Find("with")) {
+  if (const Node* with = node.Find("with"); with && !with->IsMap()) {
+    // Else its base would quietly take its defaults.
+    with->Expected("a map of arguments");
+  } else if (with) {
     Node own = Expand(*with, scope);
     Merge(own, std::move(arguments));
     arguments = std::move(own);

@@ -6,6 +6,7 @@
 
 #include "engine/content/expansion.h"
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace tf {
 namespace {
@@ -57,6 +58,16 @@ std::vector<std::string> Library::ListAll() {
   return found;
 }
 
+bool Library::FaultIfFileMissing(const Node& naming, std::string_view path) {
+  const std::string_view folder = FolderOf(path);
+  if (path.empty() || Paths().contains(path) || Paths().contains(folder)) return false;
+  // A document of a folder that still holds its siblings had a file of its own; else it was an entry of a file.
+  std::error_code error;
+  const bool ownFile = folder.empty() || std::filesystem::is_directory(ContentDir() / folder, error);
+  Log::Error("content/{}.yaml: missing, named by {}:{}", ownFile ? path : folder, naming.file, naming.line);
+  return true;
+}
+
 void Library::AddText(std::string path, std::string yaml) {
   Paths();              // fills `paths` on first use
   paths->insert(path);  // NOLINT(bugprone-unchecked-optional-access)
@@ -81,8 +92,14 @@ const Library::File* Library::Open(std::string_view pathView) {
   const std::string path(pathView);
   File& file = files[path];
   file.name = "content/" + path + ".yaml";
-  const std::string text =
-      texts.contains(path) ? texts[path] : Files::Read(ContentDir() / (path + ".yaml")).value_or("");
+  std::string text;
+  if (texts.contains(path)) {
+    text = texts[path];
+  } else if (auto read = Files::Load(ContentDir() / (path + ".yaml"), FileKind::text)) {
+    text = std::move(*read);
+  } else {
+    Log::Error("{}: {}", file.name, read.failure().message);
+  }
   file.root = ParseYaml(text, file.name);
 
   const Node* entries = file.root.Find("entries");

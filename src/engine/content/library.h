@@ -39,6 +39,9 @@ class Library {
   /// The documents directly in a folder (by name, numbers in order of size) or in a file's entries (as written).
   std::vector<std::string> List(std::string_view folder);
   std::vector<std::string> ListAll();
+  /// For a document that `naming` refers to and that is not there: when no file of content could hold it, logs that
+  /// file as missing and who names it, and says so. Else it is the caller's to say what was expected.
+  bool FaultIfFileMissing(const Node& naming, std::string_view path);
 
   /// Stands in for the file at `path`, for tests.
   void AddText(std::string path, std::string yaml);

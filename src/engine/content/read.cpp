@@ -21,7 +21,12 @@ SceneObject* FindObject(const Node& node, std::string_view path, const ReadConte
 
 std::vector<std::string> Matches(const Node& pattern, detail::Wildcard wildcard, const ReadContext& context) {
   const std::string_view holder = FolderOf(pattern.text);
-  if (wildcard == detail::Wildcard::documents) return Global<Library>().List(holder);
+  if (wildcard == detail::Wildcard::documents) {
+    std::vector<std::string> found = Global<Library>().List(holder);
+    // A file of documents that is gone would leave the list empty without a word.
+    if (found.empty()) Global<Library>().FaultIfFileMissing(pattern, holder);
+    return found;
+  }
   std::vector<std::string> paths;
   if (const SceneObject* parent = FindObject(pattern, holder, context)) {
     for (const SceneObject* child : parent->Children()) paths.push_back(fmt::format("{}/{}", holder, child->name));

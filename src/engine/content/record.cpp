@@ -54,6 +54,7 @@ Record* detail::LoadRecord(std::string_view path, const std::type_info& wanted, 
 Record* detail::ReadRecord(const Node& node, const std::type_info& wanted, bool (*fits)(Record*)) {
   Record* record = node.IsMap() ? RecordFrom(node, node.key, wanted) : RecordAt(node.text, wanted);
   if (fits(record)) return record;
+  if (!record && !node.IsMap() && Global<Library>().FaultIfFileMissing(node, node.text)) return nullptr;
   node.Expected("a " + Registry::NameOf(wanted) + " record or its path");
   return nullptr;
 }

@@ -54,7 +54,10 @@ void Read(const Node& node, Template& value, const ReadContext& /*context*/) {
     return;
   }
   value.document = Global<Library>().Find(node.text);
-  if (!value.document) return node.Expected("a template or its path");
+  if (!value.document) {
+    if (!Global<Library>().FaultIfFileMissing(node, node.text)) node.Expected("a template or its path");
+    return;
+  }
   value.document->referenced = true;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/render/atlas.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "engine/render/texture.h"
 #include "platform/files.h"
@@ -23,6 +23,11 @@ Sprite::Data ReadSprite(std::istream& in, std::string name, std::shared_ptr<Text
   return data;
 }
 
+// As the messages name it: the atlas's folder and the file's name.
+std::string Shown(const std::filesystem::path& file) {
+  return (file.parent_path().filename() / file.filename()).string();
+}
+
 }  // namespace
 
 const Atlas& Atlas::Shipped() {
@@ -31,7 +36,13 @@ const Atlas& Atlas::Shipped() {
 }
 
 Atlas::Atlas(const std::filesystem::path& folder) {
-  std::ifstream in(folder / "index.txt");
+  const std::filesystem::path index = folder / "index.txt";
+  auto text = Files::Load(index, FileKind::text);
+  if (!text) {
+    Log::Error("{}: {}", Shown(index), text.failure().message);
+    return;
+  }
+  std::istringstream in(std::move(*text));
   std::shared_ptr<Texture> page;
   for (std::string kind, name; in >> kind >> name;) {
     if (kind == "page") {
@@ -41,14 +52,20 @@ Atlas::Atlas(const std::filesystem::path& folder) {
       sprites.emplace(name, std::make_shared<Sprite::Data>(ReadSprite(in, name, page)));
     }
   }
-  if (!in.eof()) Log::Error("The atlas index in {} is missing or damaged", folder.string());
+  if (!in.eof()) Log::Error("{}: damaged after {} sprites", Shown(index), sprites.size());
 }
 
 void Atlas::CheckPages() const {
   for (const std::filesystem::path& file : pageFiles) {
-    const auto bytes = Files::Read(file);
-    const auto fault = bytes ? Bitmap::FaultInPacked(*bytes, kPageSize, kPageSize) : "missing";
-    if (fault) Log::Error("{}: {}", (file.parent_path().filename() / file.filename()).string(), *fault);
+    const auto bytes = Files::Load(file, FileKind::page);
+    std::optional<std::string> fault;
+    if (!bytes) {
+      fault = bytes.failure().message;
+      if (*fault == kMissingFile) *fault += fmt::format(", named by {}", Shown(file.parent_path() / "index.txt"));
+    } else {
+      fault = Bitmap::FaultInPacked(*bytes, kPageSize, kPageSize);
+    }
+    if (fault) Log::Error("{}: {}", Shown(file), *fault);
   }
 }
 

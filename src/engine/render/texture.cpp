@@ -1,7 +1,8 @@
 #include "engine/render/texture.h"
 
-#include <fstream>
+#include <sstream>
 
+#include "platform/files.h"
 #include "platform/gl_device.h"
 #include "platform/log.h"
 
@@ -9,7 +10,8 @@ namespace tf {
 namespace {
 
 Bitmap ReadPage(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  auto bytes = Files::Load(file, FileKind::page);
+  std::istringstream in(bytes ? std::move(*bytes) : std::string());
   auto page = Bitmap::Unpack(in);
   if (page && page->width == kPageSize && page->height == kPageSize) return std::move(*page);
   Log::Error("The atlas page {} is missing or damaged", file.string());

@@ -1,5 +1,6 @@
 #include "online/kits/local_advert_kit.h"
 
+#include "engine/content/check.h"
 #include "engine/content/template.h"
 #include "engine/ui/button.h"
 #include "online/kits/advert_card.h"
@@ -8,6 +9,9 @@
 
 namespace tf {
 namespace {
+
+constexpr std::string_view kCardPath = "online/advert_card";
+const NeededContent kNeeded(kCardPath);
 
 class CardAd : public FullScreenAd, public std::enable_shared_from_this<CardAd> {
  public:
@@ -19,11 +23,10 @@ class CardAd : public FullScreenAd, public std::enable_shared_from_this<CardAd> 
   void Show(Callback<> onRewardEarned) override {
     shown = true;
     const auto self = shared_from_this();
-    Template::Load("online/advert_card").Instantiate()->Get<AdvertCard>()->onClosed = {
-        kNoOwner, [self, onRewardEarned] {
-          ServiceKits::Answer(onRewardEarned);
-          ServiceKits::Answer(self->onClosed);
-        }};
+    Template::Load(kCardPath).Instantiate()->Get<AdvertCard>()->onClosed = {kNoOwner, [self, onRewardEarned] {
+                                                                              ServiceKits::Answer(onRewardEarned);
+                                                                              ServiceKits::Answer(self->onClosed);
+                                                                            }};
     ServiceKits::Answer(onOpened);
   }
 

@@ -3,8 +3,10 @@
 #include "core/catalogue/sprite_library_asset.h"
 #include "core/util/streaming_assets.h"
 #include "engine/settings.h"
+#include "engine/shipped_files.h"
 #include "online/net/downloader.h"
 #include "platform/files.h"
+#include "platform/log.h"
 
 namespace tf {
 namespace {
@@ -23,13 +25,32 @@ std::string FlagUrl(std::string_view country) {
   return url + LowerCase(country) + ".png";
 }
 
+std::string FlagFile(std::string_view country) { return fmt::format("flags/{}.png", LowerCase(country)); }
+
 // The flags that ship with the game are read where they lie: a copy of them in the data folder would cost a write
 // per country and keep old pictures after the game is updated.
 Sprite ShippedFlag(std::string_view country) {
-  const std::optional<std::string> bytes = Files::Read(Files::AssetDir() / "flags" / (LowerCase(country) + ".png"));
+  const std::optional<std::string> bytes = Files::Read(Files::AssetDir() / FlagFile(country), FileKind::picture);
   const Sprite flag = bytes ? Sprite::Decode(*bytes) : Sprite();
   return flag ? flag : NationalAPI::GetIconDefault();
 }
+
+// Only the signature: decoding every flag would slow each launch.
+void CheckFlags() {
+  constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+  if (!HasShippedFolder("flags")) return;
+  for (int number = 1; number <= kCountryCount; ++number) {
+    const std::string file = FlagFile(CountryName(CountryFromNumber(number)));
+    auto bytes = Files::Load(Files::AssetDir() / file, FileKind::picture);
+    if (!bytes) {
+      Log::Error("{}: {}", file, bytes.failure().message);
+    } else if (!bytes->starts_with(kPngSignature)) {
+      Log::Error("{}: not a PNG picture", file);
+    }
+  }
+}
+
+const FilesCheck kCheck(&CheckFlags);
 
 }  // namespace
 

@@ -20,7 +20,7 @@ class CheckCommand : public Command {
   }
 };
 
-PLAYTEST_COMMAND(CheckCommand, "check", "Check all content, the atlas pages and the fonts, and report every fault");
+PLAYTEST_COMMAND(CheckCommand, "check", "Check every shipped file and all content, and report every fault");
 
 }  // namespace
 }  // namespace tf
