@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -94,12 +95,18 @@ TEST(Files, ReadsOnlyARegularFileWithinTheBoundOfItsKindAndSaysWhatIsWrongWithAn
 }
 
 TEST(Files, SaysThatAFileThatItMayNotReadIsUnreadable) {
-  if (geteuid() == 0) GTEST_SKIP() << "the administrator may read any file";
+  constexpr uid_t kNobody = 65534;
   const TemporaryFolder folder;
   std::ofstream(folder.path() / "locked") << "secret";
   fs::permissions(folder.path() / "locked", fs::perms::none);
-  const auto bytes = Files::Load(folder.path() / "locked", FileKind::text);
-  EXPECT_EQ(bytes ? "" : bytes.failure().message, "unreadable: Permission denied");
+  // The administrator may read any file, so there it is read as another account.
+  const auto reading = [&folder] {
+    if (geteuid() == 0 && setuid(kNobody) != 0) std::_Exit(EXIT_FAILURE);
+    const auto bytes = Files::Load(folder.path() / "locked", FileKind::text);
+    fmt::print(stderr, "{}", bytes ? "read" : bytes.failure().message);
+    std::_Exit(EXIT_SUCCESS);
+  };
+  EXPECT_EXIT(reading(), ::testing::ExitedWithCode(EXIT_SUCCESS), "unreadable: Permission denied");
 }
 
 }  // namespace
