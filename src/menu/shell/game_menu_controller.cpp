@@ -60,7 +60,7 @@ void GameMenu_Controller::PopDailyGift() {
 }
 
 void GameMenu_Controller::PopRate() {
-  const DateTime due = GameDatas::GetTimePopBoard(BoardID::rate, kRateInterval);
+  const DateTime due = GameDatas::GetTimePopBoard(BoardID::rate, Clock::Now() + kRateInterval);
   if (Clock::Now() <= due) return;
   if (!due.IsZero()) Board_UIs::Instance->OpenBoard("BoardRate");
   GameDatas::SetTimePopBoard(BoardID::rate, Clock::Now() + kRateInterval);
@@ -101,7 +101,7 @@ void GameMenu_Controller::PopBoardOf(GameMode mode, std::string_view boardName) 
 
 void GameMenu_Controller::RatePop() {
   if (GameDatas::rateOnStore() || GameDatas::StageCurrent() < GameDatas::stagePopRate) return;
-  if (GameDatas::timePopRate(kRatePopInterval) >= Clock::Now()) return;
+  if (GameDatas::timePopRate(Clock::Now() + kRatePopInterval) >= Clock::Now()) return;
   Board_UIs::Instance->OpenBoard("BoardRate");
   GameDatas::SetTimePopRate(Clock::Now() + kRatePopInterval);
 }
