@@ -83,6 +83,8 @@ void GameMenu_Controller::PopRemindUpgrade() {
 void GameMenu_Controller::GoToUpgrade() {
   const HeroDatabase* hero = ResourcesData::GetHeroDatabase(GameSetup::Current().heroSelected());
   if (!hero || GameDatas::Gold() < hero->priceUpgrade() || hero->isMaxLevel()) {
+    // The boards that the menu opened by itself would hide the tab that the player asked for.
+    Board_UIs::Instance->CloseBoard();
     return Menu::Instance->SelectTab(Menu::kUpgradesTab);
   }
   OpenHeroesTab().ShowInfomation();
