@@ -3,6 +3,7 @@
 #include "core/catalogue/game_settings.h"
 #include "core/catalogue/resources_data.h"
 #include "core/events/event_dispatcher.h"
+#include "core/language/language_manager.h"
 #include "core/save/json_parse.h"
 #include "core/save/quest_value.h"
 #include "core/save/save_key.h"
@@ -66,7 +67,9 @@ void GameDatas::SetAncientCoin(int value) {
 void GameDatas::SetSignedInName(NameSource source) { Global<Unsaved>().signedInName = std::move(source); }
 
 std::string GameDatas::playerName() {
-  return SavePrefs::GetString("PlayerName", Global<Unsaved>().signedInName().value_or("Profile"));
+  // The default is never saved, so it follows the language.
+  const std::optional<std::string> signedIn = Global<Unsaved>().signedInName();
+  return SavePrefs::GetString("PlayerName", signedIn ? *signedIn : LanguageManager::GetText("profile_default_name"));
 }
 
 void GameDatas::SetPlayerName(const std::string& value) {
