@@ -112,6 +112,8 @@ std::string DateTime::ToIso() const {
 
 DateTime Clock::Now() { return ToLocal(UtcNow()); }
 
+DateTime Clock::NextMidnight() { return Now().date().AddDays(1); }
+
 DateTime Clock::UtcNow() {
   if (fake) return {fake->utc.ticks, DateTime::Kind::utc};
   const Ticks sinceEpoch = chrono::duration_cast<Ticks>(chrono::system_clock::now().time_since_epoch());

@@ -84,6 +84,8 @@ class Clock {
  public:
   /// Local time.
   static DateTime Now();
+  /// The local midnight that ends today.
+  static DateTime NextMidnight();
   static DateTime UtcNow();
   static DateTime ToLocal(DateTime utc);
   static DateTime ToUtc(DateTime local);

@@ -5,10 +5,13 @@
 #include "core/save/game_datas.h"
 #include "core/save/ids.h"
 #include "core/save/quest_value.h"
+#include "engine/content/library.h"
 #include "engine/content/record.h"
+#include "engine/scene/global.h"
 #include "engine/ui/format.h"
 #include "menu/menu_test.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 
 namespace tf {
 namespace {
@@ -127,7 +130,7 @@ TEST_F(ClaimsTest, TheLadderAndTheGiftAreOpenAtTheVeryTickThatTheyAreDue) {
   EXPECT_TRUE(Shows("ButtonDailyGift/Badge"));
 }
 
-TEST_F(ClaimsTest, AClockPutRightAfterRunningAYearFastHoldsEachRewardBackForItsOwnWaitAtMost) {
+TEST_F(ClaimsTest, AClockPutRightAfterRunningAYearFastHoldsEachRewardBackNoLaterThanItsWriterWouldSetItNow) {
   const TimeSpan fast = TimeSpan::FromDays(365);
   clock.Advance(fast);
   Open();
@@ -148,6 +151,7 @@ TEST_F(ClaimsTest, AClockPutRightAfterRunningAYearFastHoldsEachRewardBackForItsO
   Tap("OpenFree");
   WatchAdvert();
 
+  // Put right at noon: the gift and the daily quests come back at midnight, the ladder and the chest five hours on.
   clock.Advance(TimeSpan{} - fast);
   struct Due {
     double hoursLater;
@@ -155,7 +159,7 @@ TEST_F(ClaimsTest, AClockPutRightAfterRunningAYearFastHoldsEachRewardBackForItsO
     int ratingsAsked;
   };
   for (const Due& due :
-       {Due{0, false, false, false, false, 1}, {5, false, true, true, false, 2}, {19, true, true, true, true, 3}}) {
+       {Due{0, false, false, false, false, 1}, {5, false, true, true, false, 2}, {7.5, true, true, true, true, 3}}) {
     SCOPED_TRACE(due.hoursLater);
     clock.Advance(TimeSpan::FromHours(due.hoursLater));
     Restart();
@@ -164,6 +168,46 @@ TEST_F(ClaimsTest, AClockPutRightAfterRunningAYearFastHoldsEachRewardBackForItsO
     EXPECT_EQ(Shows("ButtonShop/Badge"), due.chest);
     EXPECT_EQ(LoadRecord<QuestData>("catalogue/quests/Login")->canClaim(), due.loginQuest);
     EXPECT_EQ(GameDatas::GetCountPopBoard(BoardID::rate), due.ratingsAsked);
+  }
+}
+
+TEST_F(ClaimsTest, TheQuestBoardCountsDownToTheResetThatIsSaved) {
+  Open();
+  Tap("ButtonQuests");
+  Tap("QuestRow/Claim");
+  // A flight five hours west: the midnight saved at noon is now 19:00, and it is 07:00.
+  clock.zoneOffset = TimeSpan::FromHours(-5);
+  Restart();
+  Tap("ButtonQuests");
+  EXPECT_THAT(TextOf("BoardQuest/Timer"), testing::HasSubstr("Resets in: 11:59:"));
+  EXPECT_FALSE(LoadRecord<QuestData>("catalogue/quests/Login")->canClaim());
+
+  clock.Advance(TimeSpan::FromHours(12));
+  Restart();
+  EXPECT_TRUE(LoadRecord<QuestData>("catalogue/quests/Login")->canClaim()) << "when the board said";
+}
+
+TEST_F(ClaimsTest, TheFreeChestAndTheShopsBadgeWaitAsLongAsTheShelfSays) {
+  std::string shelves = Files::Read(Files::AssetDir() / "content/menu/shop/shelves.yaml").value_or("");
+  const std::string shipped = "timeGetAds: 5";
+  ASSERT_NE(shelves.find(shipped), std::string::npos);
+  shelves.replace(shelves.find(shipped), shipped.size(), "timeGetAds: 8");
+  const auto open = [&] {
+    Global<Library>().AddText("menu/shop/shelves", shelves);
+    Open();
+  };
+  open();
+  Tap("ButtonShop");
+  Tap("OpenFree");
+  WatchAdvert();
+  for (const auto& [hoursLater, free] : {std::pair(7.9, false), {0.2, true}}) {
+    SCOPED_TRACE(hoursLater);
+    clock.Advance(TimeSpan::FromHours(hoursLater));
+    Relaunch();
+    open();
+    EXPECT_EQ(Shows("ButtonShop/Badge"), free);
+    Tap("ButtonShop");
+    EXPECT_EQ(Shows("OpenFree"), free);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "core/catalogue/game_settings.h"
 #include "core/catalogue/resources_data.h"
+#include "core/language/language_manager.h"
 #include "core/util/streaming_assets.h"
 #include "engine/settings.h"
 #include "menu/profile/board_profile.h"
@@ -65,8 +66,11 @@ TEST_F(ProfileBoard, SavesEveryNameButAnEmptyOne) {
 }
 
 TEST_F(ProfileBoard, TheTopBarShowsTheSignedInNameUnlessOneIsSaved) {
-  Open();
-  EXPECT_EQ(TextOf("TopBar/PlayerName"), "Profile");
+  for (const auto& [language, name] : {std::pair("Spanish", "Perfil"), {"English", "Profile"}}) {
+    LanguageManager::SetLanguage(language);
+    Open();
+    EXPECT_EQ(TextOf("TopBar/PlayerName"), name);
+  }
   SignIn(*this);
   EXPECT_EQ(TextOf("TopBar/PlayerName"), ServiceManager::GetUser().userName);
   GameDatas::SetPlayerName("Al");

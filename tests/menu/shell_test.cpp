@@ -65,9 +65,11 @@ TEST_F(ShellTest, DueBoardsStackWithTheQuestsOnTop) {
 
 TEST_F(ShellTest, ADefeatLeadsAPoorPlayerToTheUpgradeTreeOnce) {
   GameDatas::SetRemindUpgradeHero(true);
-  Open();
+  Enter();
+  ASSERT_TRUE(Shows("BoardDailyGift")) << "due too, and opened beneath the reminder";
   Tap("PopupRemindUpgrade/Upgrade");
   EXPECT_TRUE(Shows("TabGeneralUpgrade"));
+  EXPECT_FALSE(Board_UIs::Instance->IsBoardOpening()) << "nothing stays over the tree";
   Open();
   EXPECT_FALSE(Shows("PopupRemindUpgrade"));
 }

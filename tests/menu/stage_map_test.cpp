@@ -104,7 +104,7 @@ TEST_F(StageMapTest, PastTheLastStageTheMapPromisesMore) {
   Tap("barrier");
   Tap("PopupChestReward/Continue");
   Tap("Stage21");
-  EXPECT_TRUE(Shows("Description"));
+  EXPECT_TRUE(ShowsText("Coming soon!\nThank you for waiting!"));
   EXPECT_FALSE(Board_UIs::Instance->IsBoardOpening());
 }
 

@@ -6,14 +6,6 @@
 #include "core/util/enum_names.h"
 
 namespace tf {
-namespace {
-
-// A daily quest resets at the coming midnight, never more than a day away.
-constexpr TimeSpan kResetWait = TimeSpan::FromDays(1);
-
-DateTime NextMidnight() { return Clock::Now().date().AddDays(1); }
-
-}  // namespace
 
 float QuestData::progress() const { return Clamp01(static_cast<float>(current()) / static_cast<float>(max)); }
 
@@ -31,15 +23,15 @@ void QuestData::SetClaimedByAds(bool value) const { SavePrefs::SetFlag(Key("Clai
 
 DateTime QuestData::dateTimeTarget() const {
   const std::string key = Key("DateTimeTarget");
-  if (SavePrefs::GetString(key).empty()) SetDateTimeTarget(NextMidnight());
-  return GameDatas::GetTimeTarget(key, kResetWait);
+  if (SavePrefs::GetString(key).empty()) SetDateTimeTarget(Clock::NextMidnight());
+  return GameDatas::GetTimeTarget(key, Clock::NextMidnight());
 }
 
 void QuestData::SetDateTimeTarget(DateTime value) const { GameDatas::SetTimeSave(Key("DateTimeTarget"), value); }
 
 void QuestData::CheckQuest() const {
   if (questType != QuestType::daily || dateTimeTarget() >= Clock::Now()) return;
-  SetDateTimeTarget(NextMidnight());
+  SetDateTimeTarget(Clock::NextMidnight());
   SetClaimed(false);
   SetClaimedByAds(false);
   OnResetQuest();

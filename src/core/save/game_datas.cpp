@@ -3,6 +3,7 @@
 #include "core/catalogue/game_settings.h"
 #include "core/catalogue/resources_data.h"
 #include "core/events/event_dispatcher.h"
+#include "core/language/language_manager.h"
 #include "core/save/json_parse.h"
 #include "core/save/quest_value.h"
 #include "core/save/save_key.h"
@@ -66,7 +67,9 @@ void GameDatas::SetAncientCoin(int value) {
 void GameDatas::SetSignedInName(NameSource source) { Global<Unsaved>().signedInName = std::move(source); }
 
 std::string GameDatas::playerName() {
-  return SavePrefs::GetString("PlayerName", Global<Unsaved>().signedInName().value_or("Profile"));
+  // The default is never saved, so it follows the language.
+  const std::optional<std::string> signedIn = Global<Unsaved>().signedInName();
+  return SavePrefs::GetString("PlayerName", signedIn ? *signedIn : LanguageManager::GetText("profile_default_name"));
 }
 
 void GameDatas::SetPlayerName(const std::string& value) {
@@ -348,38 +351,37 @@ void GameDatas::SetIndexAdsReward(int value) {
   EventDispatcher::PostEvent(EventID::IndexAdsRewardChanged);
 }
 
-DateTime GameDatas::timeTargetDailyGift(TimeSpan wait) { return GetTimeTarget("TimeTargetDailyGift", wait); }
+DateTime GameDatas::timeTargetDailyGift(DateTime latest) { return GetTimeTarget("TimeTargetDailyGift", latest); }
 
 void GameDatas::SetTimeTargetDailyGift(DateTime value) {
   SetTimeSave("TimeTargetDailyGift", value);
   EventDispatcher::PostEvent(EventID::TimeTargetDailyGiftChanged);
 }
 
-DateTime GameDatas::TimeGetAdsChestNormal(TimeSpan wait) { return GetTimeTarget("TimeGetAdsChestNormal", wait); }
+DateTime GameDatas::TimeGetAdsChestNormal(DateTime latest) { return GetTimeTarget("TimeGetAdsChestNormal", latest); }
 
 void GameDatas::SetTimeGetAdsChestNormal(DateTime value) {
   SetTimeSave("TimeGetAdsChestNormal", value);
   EventDispatcher::PostEvent(EventID::TimeGetAdsChestNormal);
 }
 
-DateTime GameDatas::timeAdsReward(TimeSpan wait) { return GetTimeTarget("TimeAdsReward", wait); }
+DateTime GameDatas::timeAdsReward(DateTime latest) { return GetTimeTarget("TimeAdsReward", latest); }
 
 void GameDatas::SetTimeAdsReward(DateTime value) { SetTimeSave("TimeAdsReward", value); }
 
-DateTime GameDatas::timePopRate(TimeSpan wait) { return GetTimeTarget("TimePopRate", wait); }
+DateTime GameDatas::timePopRate(DateTime latest) { return GetTimeTarget("TimePopRate", latest); }
 
 void GameDatas::SetTimePopRate(DateTime value) { SetTimeSave("TimePopRate", value); }
 
-DateTime GameDatas::GetTimePopBoard(BoardID boardID, TimeSpan wait) {
-  return GetTimeTarget(SaveKey("TimePopBoard{0}", boardID), wait);
+DateTime GameDatas::GetTimePopBoard(BoardID boardID, DateTime latest) {
+  return GetTimeTarget(SaveKey("TimePopBoard{0}", boardID), latest);
 }
 
 void GameDatas::SetTimePopBoard(BoardID boardID, DateTime value) {
   SetTimeSave(SaveKey("TimePopBoard{0}", boardID), value);
 }
 
-DateTime GameDatas::GetTimeTarget(std::string_view key, TimeSpan wait) {
-  const DateTime latest = Clock::Now() + wait;
+DateTime GameDatas::GetTimeTarget(std::string_view key, DateTime latest) {
   const DateTime target = GetTimeSave(key);
   if (target <= latest) return target;
   SetTimeSave(key, latest);

@@ -156,21 +156,22 @@ class GameDatas {
   static void SetIndexAdsReward(int value);
 
   // Dates. One that is missing or unreadable is the zero date. Each is the time at which something opens, read with
-  // `wait`: the longest that its writer ever sets it ahead of now (see GetTimeTarget).
-  static DateTime timeTargetDailyGift(TimeSpan wait);
+  // `latest`: the time that its writer would save if it wrote now (see GetTimeTarget).
+  static DateTime timeTargetDailyGift(DateTime latest);
   static void SetTimeTargetDailyGift(DateTime value);
-  static DateTime TimeGetAdsChestNormal(TimeSpan wait);
+  static DateTime TimeGetAdsChestNormal(DateTime latest);
   static void SetTimeGetAdsChestNormal(DateTime value);
-  static DateTime timeAdsReward(TimeSpan wait);
+  static DateTime timeAdsReward(DateTime latest);
   static void SetTimeAdsReward(DateTime value);
-  static DateTime timePopRate(TimeSpan wait);
+  static DateTime timePopRate(DateTime latest);
   static void SetTimePopRate(DateTime value);
-  static DateTime GetTimePopBoard(BoardID boardID, TimeSpan wait);
+  static DateTime GetTimePopBoard(BoardID boardID, DateTime latest);
   static void SetTimePopBoard(BoardID boardID, DateTime value);
-  /// A saved time further ahead than `wait` was written by a clock that ran fast, and would keep its reward shut for
-  /// as long as the clock was out once it is put right. It is saved again as `wait` from now, the time it would hold
-  /// had the wait begun now. One within `wait` is left as it is.
-  static DateTime GetTimeTarget(std::string_view key, TimeSpan wait);
+  /// No writer saves a time later than `latest`, the one it would save now, so a later one was written by a clock that
+  /// ran fast, and would keep its reward shut for as long as the clock was out once it is put right. It is saved again
+  /// as `latest`: the coming midnight for a writer that sets midnights, a wait from now for one that sets waits. One
+  /// that is not later is left as it is.
+  static DateTime GetTimeTarget(std::string_view key, DateTime latest);
   static DateTime GetTimeSave(std::string_view key);
   static void SetTimeSave(std::string_view key, DateTime value);
 };

@@ -12,6 +12,20 @@
 #include "platform/clock.h"
 
 namespace tf {
+namespace {
+
+/// The soonest time at which a daily quest starts again, as saved; the zero date when there are none.
+DateTime NextDailyReset() {
+  std::optional<DateTime> next;
+  for (const QuestData* quest : ResourcesData::GetQuestDatas()) {
+    if (quest->questType != QuestType::daily) continue;
+    const DateTime target = quest->dateTimeTarget();
+    if (!next || target < *next) next = target;
+  }
+  return next.value_or(DateTime{});
+}
+
+}  // namespace
 
 REGISTER(QuestGenerator, ButtonTab, BoardQuest, QuestTimer, ButtonOnOff);
 
@@ -60,7 +74,7 @@ void BoardQuest::SelectTab(const std::string& tabName) {
 
 bool BoardQuest::NoticeActivate() { return std::ranges::any_of(tabs, &QuestGenerator::NoticeActivate); }
 
-void QuestTimer::OnEnable() { Run(CountDownToReset(Get<Text>(), Clock::Now().date().AddDays(1))); }
+void QuestTimer::OnEnable() { Run(CountDownToReset(Get<Text>(), NextDailyReset())); }
 
 void ButtonOnOff::OnWake() {
   Get<Button>()->clicked.Add(this, [this] { iconOnOff->SetActive(!iconOnOff->IsActiveSelf()); });

@@ -58,7 +58,7 @@ class BoardQuest : public Component, public IBoard, public INotice {
   DESCRIBE(BoardQuest, Component, tabs, buttonTabs, SelectTab)
 };
 
-/// Counts down to the daily reset in the text on its object.
+/// Counts down, in the text on its object, to the time at which the daily quests are saved to start again.
 class QuestTimer : public Component {
   void OnEnable() override;
 

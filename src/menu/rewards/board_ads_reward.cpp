@@ -53,7 +53,7 @@ void AdsRewardNode::Setup(ItemState state) {
   if (joined) line->Connect({this, [this] { return Position(); }}, {this, [this] { return next->Position(); }});
 }
 
-bool BoardAdsReward::IsOpen() { return Clock::Now() >= GameDatas::timeAdsReward(kClosedFor); }
+bool BoardAdsReward::IsOpen() { return Clock::Now() >= GameDatas::timeAdsReward(Clock::Now() + kClosedFor); }
 
 void BoardAdsReward::OnWake() {
   adsRewardItems = Object().GetAllInChildren<AdsRewardItem>();
@@ -80,7 +80,7 @@ void BoardAdsReward::Setup() {
 }
 
 Routine BoardAdsReward::IEWaitForReset() {
-  co_await CountDownToReset(timeResetText, GameDatas::timeAdsReward(kClosedFor));
+  co_await CountDownToReset(timeResetText, GameDatas::timeAdsReward(Clock::Now() + kClosedFor));
   Setup();
 }
 

@@ -15,8 +15,6 @@ namespace tf {
 namespace {
 
 constexpr int kDaysPerWeek = 7;
-// A claim opens the next gift at the coming midnight, never more than a day away.
-constexpr TimeSpan kGiftWait = TimeSpan::FromDays(1);
 // A damaged save may hold any day; a million weeks keeps the arithmetic below far from overflow.
 constexpr int kLastDay = kDaysPerWeek * 1'000'000;
 
@@ -28,14 +26,14 @@ int CurrentWeek() { return (ClaimDay() - 1) / kDaysPerWeek + 1; }
 
 REGISTER(BoardDailyGift, DailyGiftItem);
 
-bool BoardDailyGift::IsWaiting() { return Clock::Now() >= GameDatas::timeTargetDailyGift(kGiftWait); }
+bool BoardDailyGift::IsWaiting() { return Clock::Now() >= GameDatas::timeTargetDailyGift(Clock::NextMidnight()); }
 
 void BoardDailyGift::OnStart() {
   EventDispatcher::AddEvent(EventID::TimeTargetDailyGiftChanged, this, &BoardDailyGift::TimeSetup);
 }
 
 void BoardDailyGift::TimeSetup() {
-  const TimeSpan left = GameDatas::timeTargetDailyGift(kGiftWait) - Clock::Now();
+  const TimeSpan left = GameDatas::timeTargetDailyGift(Clock::NextMidnight()) - Clock::Now();
   timer->Object().SetActive(left.ticks > 0);
   timer->Action(left, {this, &BoardDailyGift::ShowTimeLeft},
                 {this, [] { EventDispatcher::PostEvent(EventID::TimeTargetDailyGiftChanged); }});
@@ -69,7 +67,7 @@ void DailyGiftItem::Select() {
   if (!canClaim()) return;
   ClaimGifts(GiftsOf(giftPacks), Object());
   GameDatas::SetDayClaimDailyGift(ClaimDay() + 1);
-  GameDatas::SetTimeTargetDailyGift(Clock::Now().date().AddDays(1));
+  GameDatas::SetTimeTargetDailyGift(Clock::NextMidnight());
 }
 
 }  // namespace tf

@@ -60,7 +60,7 @@ void GameMenu_Controller::PopDailyGift() {
 }
 
 void GameMenu_Controller::PopRate() {
-  const DateTime due = GameDatas::GetTimePopBoard(BoardID::rate, kRateInterval);
+  const DateTime due = GameDatas::GetTimePopBoard(BoardID::rate, Clock::Now() + kRateInterval);
   if (Clock::Now() <= due) return;
   if (!due.IsZero()) Board_UIs::Instance->OpenBoard("BoardRate");
   GameDatas::SetTimePopBoard(BoardID::rate, Clock::Now() + kRateInterval);
@@ -83,6 +83,8 @@ void GameMenu_Controller::PopRemindUpgrade() {
 void GameMenu_Controller::GoToUpgrade() {
   const HeroDatabase* hero = ResourcesData::GetHeroDatabase(GameSetup::Current().heroSelected());
   if (!hero || GameDatas::Gold() < hero->priceUpgrade() || hero->isMaxLevel()) {
+    // The boards that the menu opened by itself would hide the tab that the player asked for.
+    Board_UIs::Instance->CloseBoard();
     return Menu::Instance->SelectTab(Menu::kUpgradesTab);
   }
   OpenHeroesTab().ShowInfomation();
@@ -101,7 +103,7 @@ void GameMenu_Controller::PopBoardOf(GameMode mode, std::string_view boardName) 
 
 void GameMenu_Controller::RatePop() {
   if (GameDatas::rateOnStore() || GameDatas::StageCurrent() < GameDatas::stagePopRate) return;
-  if (GameDatas::timePopRate(kRatePopInterval) >= Clock::Now()) return;
+  if (GameDatas::timePopRate(Clock::Now() + kRatePopInterval) >= Clock::Now()) return;
   Board_UIs::Instance->OpenBoard("BoardRate");
   GameDatas::SetTimePopRate(Clock::Now() + kRatePopInterval);
 }

@@ -63,9 +63,7 @@ std::string ChestShopItem::Validate() const {
   return sound ? "" : "ranks run from 1 to 6, and weights from 0";
 }
 
-bool NormalChestShopItem::IsFree(int hoursGetAds) {
-  return GameDatas::TimeGetAdsChestNormal(TimeSpan::FromHours(hoursGetAds)) < Clock::Now();
-}
+bool NormalChestShopItem::IsFree() const { return GameDatas::TimeGetAdsChestNormal(FreeAgainAt()) < Clock::Now(); }
 
 void NormalChestShopItem::OnStart() {
   ChestShopItem::OnStart();
@@ -74,7 +72,7 @@ void NormalChestShopItem::OnStart() {
 
 void NormalChestShopItem::Setup() {
   ChestShopItem::Setup();
-  const bool isFree = IsFree(timeGetAds);
+  const bool isFree = IsFree();
   buttonOpenByAds->SetActive(isFree);
   buttonOpenByGem->SetActive(!isFree);
 }
@@ -85,7 +83,7 @@ void NormalChestShopItem::OpenWithAds() {
 
 void NormalChestShopItem::OnAdvertWatched() {
   Claim(1);
-  GameDatas::SetTimeGetAdsChestNormal(Clock::Now().AddHours(timeGetAds));
+  GameDatas::SetTimeGetAdsChestNormal(FreeAgainAt());
   GameAnalytics::LogEventWatchVideo(kAdvertPlace);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/text.h"
+#include "platform/clock.h"
 
 namespace tf {
 
@@ -47,15 +48,13 @@ class ChestShopItem : public Component {
 /// A chest that an advert also opens, once every few hours.
 class NormalChestShopItem : public ChestShopItem {
  public:
-  static constexpr int kHoursGetAds = 5;
-
   Ref<SceneObject> buttonOpenByGem;
   Ref<SceneObject> buttonOpenByAds;
   /// Hours. All free chests share one saved time, so they had best wait alike.
-  int timeGetAds = kHoursGetAds;
+  int timeGetAds = 5;
 
-  /// Whether the wait that a chest of `hoursGetAds` began is over.
-  static bool IsFree(int hoursGetAds = kHoursGetAds);
+  /// Whether the last advert's wait is over.
+  bool IsFree() const;
 
   void Setup() override;
   void OpenWithAds();
@@ -63,6 +62,8 @@ class NormalChestShopItem : public ChestShopItem {
  private:
   void OnStart() override;
   void OnAdvertWatched();
+  /// When an advert watched now would let the chest be opened free again.
+  DateTime FreeAgainAt() const { return Clock::Now().AddHours(timeGetAds); }
 
   DESCRIBE(NormalChestShopItem, ChestShopItem, buttonOpenByGem, buttonOpenByAds, timeGetAds, OpenWithAds)
 };

@@ -16,9 +16,12 @@ class TabShop : public Component, public IMenuItem {
 /// Lights the shop's badge while the free chest is ready.
 class ShopMenuItemNotification : public Component, public INotice {
  public:
-  bool NoticeActivate() override { return NormalChestShopItem::IsFree(); }
+  /// The shop's free chest, whose wait the badge keeps.
+  Ref<NormalChestShopItem> chest;
 
-  DESCRIBE(ShopMenuItemNotification, Component)
+  bool NoticeActivate() override { return chest->IsFree(); }
+
+  DESCRIBE(ShopMenuItemNotification, Component, chest)
 };
 
 /// The shop as a board, for a player who is short of gold or gems.

@@ -46,7 +46,8 @@ void BoardSelectLevel::Setup(int value) {
 }
 
 void BoardSelectLevel::SelectHardestOpen() {
-  SelectLevel(stageLevels[std::clamp(GameDatas::GetStarStage(stage), 0, Count(stageLevels) - 1)]);
+  const auto hardest = std::ranges::find(stageLevels, GameDatas::HardestOpenLevel(stage), &StageLevel::gameLevel);
+  SelectLevel(hardest != stageLevels.end() ? *hardest : nullptr);
 }
 
 void BoardSelectLevel::SelectLevel(StageLevel* level) {

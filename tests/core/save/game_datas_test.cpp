@@ -65,20 +65,20 @@ TEST_F(SavedState, UnknownIdsReadAsTheDefault) {
   EXPECT_EQ(GameDatas::droneSelected(), DroneID::none);
 }
 
-TEST_F(SavedState, ATargetFurtherOffThanItsWaitIsSavedAgainAsOneWaitFromNow) {
+TEST_F(SavedState, ATargetLaterThanItsWriterWouldSaveNowIsSavedAgainAsThat) {
   const FakeClock clock;
-  const TimeSpan wait = TimeSpan::FromHours(5);
   const DateTime now = Clock::Now();
+  const DateTime latest = now.AddHours(5);
   const std::pair<DateTime, DateTime> cases[] = {
       {{}, {}},
       {now.AddDays(-400), now.AddDays(-400)},
-      {now + wait, now + wait},
-      {now + wait + TimeSpan::FromSeconds(1), now + wait},
-      {now.AddDays(365 * 76), now + wait},
+      {latest, latest},
+      {latest.AddSeconds(1), latest},
+      {now.AddDays(365 * 76), latest},
   };
   for (const auto& [saved, read] : cases) {
     GameDatas::SetTimeSave("Target", saved);
-    EXPECT_EQ(GameDatas::GetTimeTarget("Target", wait), read) << saved.ToIso();
+    EXPECT_EQ(GameDatas::GetTimeTarget("Target", latest), read) << saved.ToIso();
     EXPECT_EQ(GameDatas::GetTimeSave("Target"), read) << saved.ToIso();
   }
 }

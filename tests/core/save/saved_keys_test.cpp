@@ -24,7 +24,7 @@ constexpr DroneID kDrone = DroneID::fronzy;
 constexpr EquipmentID kGun = EquipmentID::gun;
 constexpr const char* kItem = "1234567";
 // The dates below lie no further ahead than this.
-constexpr TimeSpan kWait = TimeSpan::FromHours(1);
+DateTime Latest() { return Clock::Now().AddHours(1); }
 
 /// A key with its way in and out, and the event that a write posts.
 template <class Value>
@@ -149,18 +149,18 @@ TEST_F(SavedKeys, DatesNamesAndListsAsPlainText) {
   const FakeClock clock;
   const Row<DateTime> dates[] = {
       {"TimeTargetDailyGift",
-       [] { return D::timeTargetDailyGift(kWait); },
+       [] { return D::timeTargetDailyGift(Latest()); },
        D::SetTimeTargetDailyGift,
        {},
        EventID::TimeTargetDailyGiftChanged},
       {"TimeGetAdsChestNormal",
-       [] { return D::TimeGetAdsChestNormal(kWait); },
+       [] { return D::TimeGetAdsChestNormal(Latest()); },
        D::SetTimeGetAdsChestNormal,
        {},
        EventID::TimeGetAdsChestNormal},
-      {"TimeAdsReward", [] { return D::timeAdsReward(kWait); }, D::SetTimeAdsReward},
-      {"TimePopRate", [] { return D::timePopRate(kWait); }, D::SetTimePopRate},
-      {"TimePopBoardrate", [] { return D::GetTimePopBoard(BoardID::rate, kWait); },
+      {"TimeAdsReward", [] { return D::timeAdsReward(Latest()); }, D::SetTimeAdsReward},
+      {"TimePopRate", [] { return D::timePopRate(Latest()); }, D::SetTimePopRate},
+      {"TimePopBoardrate", [] { return D::GetTimePopBoard(BoardID::rate, Latest()); },
        bind_front(D::SetTimePopBoard, BoardID::rate)},
   };
   for (const auto& row : dates) Check(row, Clock::Now(), row.key, R"("2024-03-06T12:00:00+00:00")");
