@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <glm/geometric.hpp>
 
 #include "platform/log.h"
 #include "platform/texture_page.h"
@@ -90,12 +91,15 @@ void AttachShader(GLuint program, GLenum kind, std::string source) {
   glDeleteShader(shader);
 }
 
+std::string_view Renderer() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return renderer ? renderer : "";
+}
+
 // Mesa's software drivers name themselves so.
 bool IsSoftware() {
-  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const std::string_view name = renderer ? renderer : "";
   return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast"},
-                             [&](std::string_view driver) { return name.find(driver) != name.npos; });
+                             [](std::string_view driver) { return Renderer().find(driver) != std::string_view::npos; });
 }
 
 GLuint LinkProgram(const char* fragmentShader) {
@@ -147,7 +151,8 @@ GlDevice::GlDevice(int everyPage, std::optional<PageRoom> room)
       effectsProgram(LinkProgram(kEffectsShader)),
       tintProgram(LinkProgram(kTintShader)),
       everyPage(everyPage),
-      room(room.value_or(IsSoftware() ? PageRoom::drawnPages : PageRoom::everyPage)) {
+      room(room.value_or(IsSoftware() ? PageRoom::drawnPages : PageRoom::everyPage)),
+      stepsByLength(Renderer().find("llvmpipe") != std::string_view::npos) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
   glGenFramebuffers(1, &framebuffer);
@@ -186,15 +191,19 @@ std::shared_ptr<GlTextureArray> GlDevice::AddArray(int width, int height, int la
   return arrays.emplace_back(std::move(array));
 }
 
-// The level that a driver reads is 0 up to a level of detail of 0.5, and the nearest one beyond. A software driver may
-// take the logarithm from the float's exponent and mantissa alone, which reads up to 0.09 low between powers of two, so
-// the lower of the two is taken, and a little less.
-int GlDevice::SampledLevel(float texelsPerPixel) {
+// The level that a driver reads is 0 up to a level of detail of 0.5, and the nearest one beyond. Software drivers work
+// the logarithm out roughly: from the float's exponent and mantissa alone, which reads up to 0.09 low between powers of
+// two, or closely, so the lower of the two is taken, and a little less.
+int GlDevice::SampledLevel(const glm::mat2& texelSteps) const {
   constexpr float kLeeway = 0.01F;
+  const glm::vec2 across = texelSteps[0], up = texelSteps[1];
+  const float longest = stepsByLength
+                            ? std::max(glm::length(across), glm::length(up))
+                            : std::max({std::abs(across.x), std::abs(across.y), std::abs(up.x), std::abs(up.y)});
   int exponent = 0;
-  const float mantissa = 2 * std::frexp(texelsPerPixel, &exponent);
+  const float mantissa = 2 * std::frexp(longest, &exponent);
   const float rough = static_cast<float>(exponent - 1) + mantissa - 1;
-  const float detail = std::min(std::log2(texelsPerPixel), rough) + kSharperLevel - kLeeway;
+  const float detail = std::min(std::log2(longest), rough) + kSharperLevel - kLeeway;
   if (!(detail > 0.5F)) return 0;
   return static_cast<int>(std::ceil(std::min(detail, static_cast<float>(kMipLevels)) + 0.5F)) - 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <glm/mat2x2.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
@@ -64,9 +65,9 @@ class GlDevice {
   GlDevice(const GlDevice&) = delete;
   GlDevice& operator=(const GlDevice&) = delete;
 
-  /// The finest mip level that a picture drawn at `texelsPerPixel` reads: 0 where it is drawn at half its size or
-  /// larger, 1 at about half, and so on.
-  static int SampledLevel(float texelsPerPixel);
+  /// The finest mip level that a triangle reads, given the texels that a step of one pixel across the frame and one up
+  /// it cross (the columns): 0 where it is drawn at half its size or larger, 1 at about half, and so on.
+  int SampledLevel(const glm::mat2& texelSteps) const;
   /// The finest level that a page-sized texture keeps on the device when level `sampled` is the finest that a frame
   /// reads from it. With `drawnPages` room, a page that is only ever drawn small keeps a quarter of the pixels.
   int KeptLevel(int sampled) const;
@@ -123,6 +124,9 @@ class GlDevice {
   int calls = 0;
   int everyPage = 0;
   PageRoom room = PageRoom::everyPage;
+  /// Whether the driver measures a pixel's step in texels by its length, so that turning a quad keeps its level. Others
+  /// may take the largest of its parts, which turning makes smaller.
+  bool stepsByLength = false;
   /// By kept level.
   std::array<std::shared_ptr<GlTextureArray>, kPageLevels> pages;
   std::vector<std::shared_ptr<GlTextureArray>> arrays;

@@ -79,10 +79,11 @@ def one_route(program, route, display, shot):
                     began = lambda: analytics.exists() and "level_Play_Choose" in analytics.read_text()
                     wait_until(began, "the run", click)
                     time.sleep(25)
+                measured = {"peakMb": status(game.pid, "VmHWM"), "residentMb": status(game.pid, "VmRSS"),
+                            "window": f"{size['WIDTH']}x{size['HEIGHT']}"}
                 if shot:
                     subprocess.run(["import", "-window", "root", shot], env=environment, check=True)
-                return {"peakMb": status(game.pid, "VmHWM"), "residentMb": status(game.pid, "VmRSS"),
-                        "window": f"{size['WIDTH']}x{size['HEIGHT']}"}
+                return measured
             finally:
                 game.terminate()
 

@@ -1,5 +1,6 @@
 #include "engine/render/screen.h"
 
+#include <glm/mat2x2.hpp>
 #include <limits>
 
 #include "engine/math/numbers.h"
@@ -24,25 +25,14 @@ glm::vec4 Edges(const Rect& rect) { return {rect.min, rect.max}; }
 
 std::size_t Index(CameraSubject subject) { return subject == CameraSubject::field ? 0 : 1; }
 
-/// The least number of texels that a step of one pixel across or up the frame crosses along a texture's width or
-/// height, in either triangle of a quad: what a driver may take for the level of detail. A quad that covers no pixel
-/// reads none.
-float TexelsPerPixel(std::span<const GlVertex, 4> corners, Vec2 texels, float pixelsPerUnit) {
-  float least = std::numeric_limits<float>::infinity();
-  for (const auto [b, c] : {std::pair{1, 2}, std::pair{2, 3}}) {
-    const GlVertex& a = corners[0];
-    const Vec2 ab(corners[b].x - a.x, corners[b].y - a.y), ac(corners[c].x - a.x, corners[c].y - a.y);
-    const Vec2 uvAb = Vec2(corners[b].u - a.u, corners[b].v - a.v) * texels;
-    const Vec2 uvAc = Vec2(corners[c].u - a.u, corners[c].v - a.v) * texels;
-    const float area = (ab.x * ac.y - ab.y * ac.x) * pixelsPerUnit;
-    if (area == 0) continue;
-    // The texels crossed along u and v for a pixel along x and along y.
-    const std::array steps{uvAb.x * ac.y - uvAc.x * ab.y, uvAc.x * ab.x - uvAb.x * ac.x, uvAb.y * ac.y - uvAc.y * ab.y,
-                           uvAc.y * ab.x - uvAb.y * ac.x};
-    const float largest = std::ranges::max(steps, {}, [](float step) { return std::abs(step); });
-    least = std::min(least, std::abs(largest / area));
-  }
-  return least;
+/// How many texels along the texture's width and height a step of one pixel across the frame (the first column) and up
+/// it (the second) crosses, in the triangle of corners a, b and c. None for a triangle that covers no pixel.
+std::optional<glm::mat2> TexelSteps(const GlVertex& a, const GlVertex& b, const GlVertex& c, Vec2 texels,
+                                    float pixelsPerUnit) {
+  const glm::mat2 place = glm::mat2(b.x - a.x, b.y - a.y, c.x - a.x, c.y - a.y) * pixelsPerUnit;
+  if (glm::determinant(place) == 0) return std::nullopt;
+  const glm::mat2 texture(Vec2(b.u - a.u, b.v - a.v) * texels, Vec2(c.u - a.u, c.v - a.v) * texels);
+  return texture * glm::inverse(place);
 }
 
 }  // namespace
@@ -112,9 +102,12 @@ std::map<const Texture*, int> Screen::MakeRoomForPages() {
       const auto [entry, _] = sampled.try_emplace(run.texture, std::numeric_limits<int>::max());
       const Vec2 texels(run.texture->width(), run.texture->height());
       for (; quad < end; ++quad) {
-        const std::span<const GlVertex, 4> corners(list.vertices().data() + 4 * quad, 4);
-        const float texelsPerPixel = TexelsPerPixel(corners, texels, list.pixelsPerUnit());
-        entry->second = std::min(entry->second, GlDevice::SampledLevel(texelsPerPixel));
+        // The driver draws a quad as two triangles, 0 1 2 and 0 2 3.
+        const GlVertex* corners = list.vertices().data() + 4 * quad;
+        for (const int last : {2, 3}) {
+          const auto steps = TexelSteps(corners[0], corners[last - 1], corners[last], texels, list.pixelsPerUnit());
+          if (steps) entry->second = std::min(entry->second, device.SampledLevel(*steps));
+        }
       }
     }
   }

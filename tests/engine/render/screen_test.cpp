@@ -192,6 +192,37 @@ TEST_F(Drawing, APageDrawnSmallIsKeptFromHalfItsSizeAndReadWholeWhenDrawnLarger)
   EXPECT_EQ(drawn.pageCapacity(0), 2);
 }
 
+TEST_F(Drawing, APageKeptFromHalfItsSizeLooksAsOneKeptWhole) {
+  // Stripes one texel wide, which only the full size shows, drawn about half as large as they are, turned or not: the
+  // upper page alone, the lower one also drawn larger in a corner, which keeps it whole.
+  std::array<Texture, 2> pages{Texture(kPageSize, kPageSize), Texture(kPageSize, kPageSize)};
+  for (Texture& page : pages) {
+    for (int x = 0; x < 128; ++x) page.Write(x, 0, Bitmap(1, 128, x % 2 == 0 ? kRed : kBlue));
+  }
+  float texelsPerPixel = 1, degrees = 0;
+  World::Create("sketch").Add<Sketch>().draw = [&](DrawList& list) {
+    const float half = 6.4F / texelsPerPixel;
+    for (int i = 0; i < 2; ++i) {
+      const Affine place = Affine::From({0, 5 - 10 * i}, degrees);
+      list.DrawTexture(pages[i], {{0, 0}, {128, 128}}, {{-half, -half}, {half, half}}, place, {});
+    }
+    list.DrawTexture(pages[1], {{0, 0}, {4, 4}}, {{-5.6F, -9.9F}, {-4.6F, -8.9F}}, {}, {});
+  };
+  for (const float turn : {0.0F, 20.0F, 45.0F}) {
+    Screen drawn(GlDevice::PageRoom::drawnPages);
+    degrees = turn;
+    // Smaller, then larger, so that the upper page is read whole only once it must be.
+    for (const float step : {2.1F, 2.0F, 1.97F, 1.95F, 1.94F, 1.93F, 1.9F, 1.85F}) {
+      texelsPerPixel = step;
+      const Bitmap frame = drawn.Capture(113, 200);
+      for (int x = 40; x < 70; ++x) {
+        ASSERT_THAT(frame.At(x, 50), Looks(frame.At(x, 150))) << turn << " " << step << " " << x;
+      }
+      if (step == 2.1F && turn == 0) EXPECT_EQ(drawn.pageCapacity(1), 2);
+    }
+  }
+}
+
 TEST_F(Drawing, WithAGraphicsCardEveryPageHasItsLayerFromTheFirstFrame) {
   Screen roomy(GlDevice::PageRoom::everyPage);
   const int everyPage = Count(Atlas::Shipped().pageFiles) + 1;
