@@ -112,17 +112,45 @@ std::map<const Texture*, int> Screen::MakeRoomForPages() {
     }
   }
   std::map<const Texture*, int> kept;
+  for (const auto& [texture, level] : sampled) kept[texture] = device.KeptLevel(level);
+  KeepBatches(kept);
   std::array<GlDevice::PageCount, kPageLevels> counts{};
-  for (const auto& [texture, level] : sampled) {
-    const int wanted = device.KeptLevel(level);
-    const bool onDevice = texture->IsOnDevice(wanted);
-    kept[texture] = wanted;
-    GlDevice::PageCount& count = counts[onDevice ? texture->keptLevel() : wanted];
+  for (const auto& [texture, level] : kept) {
+    const bool onDevice = texture->IsOnDevice(level);
+    GlDevice::PageCount& count = counts[onDevice ? texture->keptLevel() : level];
     ++count.drawn;
     if (!onDevice) ++count.arriving;
   }
   device.MakeRoomForPages(counts);
   return kept;
+}
+
+// Pages kept from different levels lie in different arrays, and a batch breaks wherever the frame goes from one to the
+// other. Where that would break it often, as in a crowd whose shadows are drawn larger than half their size and whose
+// bodies are not, the pages that break it most are kept whole as well.
+void Screen::KeepBatches(std::map<const Texture*, int>& kept) const {
+  constexpr int kMostBreaks = 24;
+  const auto levelOf = [&](const Texture* texture) {
+    const int level = kept.at(texture);
+    return texture->IsOnDevice(level) ? texture->keptLevel() : level;
+  };
+  for (;;) {
+    std::map<const Texture*, int> breaks;
+    int count = 0;
+    for (const DrawList& list : lists) {
+      const DrawList::Run* last = nullptr;
+      for (const DrawList::Run& run : list.runs()) {
+        const bool batches = run.texture->IsPageSized() && IsTextured(run.shading);
+        if (batches && last && last->clip == run.clip && levelOf(last->texture) != levelOf(run.texture)) {
+          ++count;
+          ++breaks[levelOf(last->texture) > levelOf(run.texture) ? last->texture : run.texture];
+        }
+        last = batches ? &run : nullptr;
+      }
+    }
+    if (count <= kMostBreaks) return;
+    kept[std::ranges::max_element(breaks, {}, [](const auto& entry) { return entry.second; })->first] = 0;
+  }
 }
 
 }  // namespace tf

@@ -37,6 +37,7 @@ class Screen {
   void DrawFrame(glm::ivec2 size, std::optional<glm::ivec2> windowCorner = std::nullopt);
   /// The mip level from which each page-sized texture of the frame is to be kept.
   std::map<const Texture*, int> MakeRoomForPages();
+  void KeepBatches(std::map<const Texture*, int>& kept) const;
 
   GlDevice device;
   ScenePainter painter;

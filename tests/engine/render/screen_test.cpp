@@ -223,6 +223,26 @@ TEST_F(Drawing, APageKeptFromHalfItsSizeLooksAsOneKeptWhole) {
   }
 }
 
+TEST_F(Drawing, PagesDrawnInTurnStayInOneBatch) {
+  Screen drawn(GlDevice::PageRoom::drawnPages);
+  std::array<Texture, 2> pages{Texture(kPageSize, kPageSize), Texture(kPageSize, kPageSize)};
+  int pairs = 1;
+  // As a crowd's shadows, drawn larger than half their size, and bodies, drawn smaller.
+  World::Create("sketch").Add<Sketch>().draw = [&](DrawList& list) {
+    for (int i = 0; i < pairs; ++i) {
+      list.DrawTexture(pages[0], {{0, 0}, {4, 4}}, {{-1, -1}, {0, 0}}, {}, {});
+      list.DrawTexture(pages[1], {{0, 0}, {64, 64}}, {{0, 0}, {1, 1}}, {}, {});
+    }
+  };
+  drawn.Capture(113, 200);
+  EXPECT_EQ(drawn.pageCapacity(1), 2);
+  EXPECT_EQ(drawn.drawCalls(), 2);
+  // Once they would break the batch many times over, both are kept whole.
+  pairs = 20;
+  drawn.Capture(113, 200);
+  EXPECT_EQ(drawn.drawCalls(), 1);
+}
+
 TEST_F(Drawing, WithAGraphicsCardEveryPageHasItsLayerFromTheFirstFrame) {
   Screen roomy(GlDevice::PageRoom::everyPage);
   const int everyPage = Count(Atlas::Shipped().pageFiles) + 1;
