@@ -1,7 +1,6 @@
 #include "engine/render/screen.h"
 
 #include <glm/mat2x2.hpp>
-#include <limits>
 
 #include "engine/math/numbers.h"
 #include "engine/render/atlas.h"
@@ -90,6 +89,8 @@ void Screen::DrawFrame(glm::ivec2 size, std::optional<glm::ivec2> windowCorner) 
 
 // Every page is counted once, however many runs and cameras draw from it, at the finest level that any of them reads.
 std::map<const Texture*, int> Screen::MakeRoomForPages() {
+  // With a graphics card every page is kept whole, and no quad need be looked at.
+  const int coarsest = device.KeptLevel(kPageLevels - 1);
   std::map<const Texture*, int> sampled;
   for (const DrawList& list : lists) {
     std::size_t quad = 0;
@@ -99,9 +100,9 @@ std::map<const Texture*, int> Screen::MakeRoomForPages() {
         quad = end;
         continue;
       }
-      const auto [entry, _] = sampled.try_emplace(run.texture, std::numeric_limits<int>::max());
+      const auto [entry, _] = sampled.try_emplace(run.texture, coarsest);
       const Vec2 texels(run.texture->width(), run.texture->height());
-      for (; quad < end; ++quad) {
+      for (; quad < end && entry->second > 0; ++quad) {
         // The driver draws a quad as two triangles, 0 1 2 and 0 2 3.
         const GlVertex* corners = list.vertices().data() + 4 * quad;
         for (const int last : {2, 3}) {
@@ -109,6 +110,7 @@ std::map<const Texture*, int> Screen::MakeRoomForPages() {
           if (steps) entry->second = std::min(entry->second, device.SampledLevel(*steps));
         }
       }
+      quad = end;
     }
   }
   std::map<const Texture*, int> kept;
