@@ -128,8 +128,8 @@ std::map<const Texture*, int> Screen::MakeRoomForPages() {
 }
 
 // Pages kept from different levels lie in different arrays, and a batch breaks wherever the frame goes from one to the
-// other. Where that would break it often, as in a crowd whose shadows are drawn larger than half their size and whose
-// bodies are not, the pages that break it most are kept whole as well.
+// other. Where that would break it often, as in a crowd drawn in turn from pages of both, the pages that break it most
+// are kept whole as well.
 void Screen::KeepBatches(std::map<const Texture*, int>& kept) const {
   constexpr int kMostBreaks = 24;
   const auto levelOf = [&](const Texture* texture) {

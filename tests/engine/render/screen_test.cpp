@@ -227,7 +227,7 @@ TEST_F(Drawing, PagesDrawnInTurnStayInOneBatch) {
   Screen drawn(GlDevice::PageRoom::drawnPages);
   std::array<Texture, 2> pages{Texture(kPageSize, kPageSize), Texture(kPageSize, kPageSize)};
   int pairs = 1;
-  // As a crowd's shadows, drawn larger than half their size, and bodies, drawn smaller.
+  // As a crowd drawn in turn from a page read whole and a page drawn small.
   World::Create("sketch").Add<Sketch>().draw = [&](DrawList& list) {
     for (int i = 0; i < pairs; ++i) {
       list.DrawTexture(pages[0], {{0, 0}, {4, 4}}, {{-1, -1}, {0, 0}}, {}, {});
