@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
+#include <glm/geometric.hpp>
 
 #include "platform/log.h"
 #include "platform/texture_page.h"
@@ -19,6 +21,9 @@ struct GlTextureArray {
 };
 
 namespace {
+
+/// Added to the level of detail of every texture read, so that of the two nearest levels the sharper is read.
+constexpr float kSharperLevel = -0.45F;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec4 view;
@@ -41,7 +46,7 @@ void main() {
   layer = layerIn;
 })";
 
-// One mip level is read, at half the cost of blending two; the bias takes the sharper of them.
+// One mip level is read, at half the cost of blending two; SHARPER takes the sharper of them.
 constexpr const char* kEffectsShader = R"(#version 300 es
 precision highp float;
 uniform mediump sampler2DArray picture;
@@ -52,7 +57,7 @@ flat in vec4 added;
 flat in float layer;
 out vec4 result;
 void main() {
-  vec4 texel = texture(picture, vec3(uv, layer), -0.45);
+  vec4 texel = texture(picture, vec3(uv, layer), SHARPER);
   vec3 rgb = mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11))), added.a);
   vec2 light = max(1.0 - abs(bands), 0.0) * tint.a;
   vec3 fill = added.rgb + light.x * 0.8 + light.y * vec3(0.5, 0.95, 1.0);
@@ -67,7 +72,7 @@ in vec2 uv;
 in vec4 tint;
 flat in float layer;
 out vec4 result;
-void main() { result = texture(picture, vec3(uv, layer), -0.45) * tint; })";
+void main() { result = texture(picture, vec3(uv, layer), SHARPER) * tint; })";
 
 constexpr const char* kTintShader = R"(#version 300 es
 precision highp float;
@@ -75,23 +80,27 @@ in vec4 tint;
 out vec4 result;
 void main() { result = tint; })";
 
-void AttachShader(GLuint program, GLenum kind, const char* source) {
+void AttachShader(GLuint program, GLenum kind, std::string source) {
+  for (auto at = source.find("SHARPER"); at != source.npos; at = source.find("SHARPER"))
+    source.replace(at, std::string_view("SHARPER").size(), fmt::format("{:.2f}", kSharperLevel));
   const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
   glDeleteShader(shader);
 }
 
-// Mesa's software drivers name themselves so.
-bool IsSoftware() {
+std::string_view Renderer() {
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const std::string_view name = renderer ? renderer : "";
-  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast"},
-                             [&](std::string_view driver) { return name.find(driver) != name.npos; });
+  return renderer ? renderer : "";
 }
 
-bool IsTextured(Shading shading) { return shading == Shading::picture || shading == Shading::effects; }
+// Mesa's software drivers name themselves so.
+bool IsSoftware() {
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "swrast"},
+                             [](std::string_view driver) { return Renderer().find(driver) != std::string_view::npos; });
+}
 
 GLuint LinkProgram(const char* fragmentShader) {
   const GLuint program = glCreateProgram();
@@ -142,7 +151,8 @@ GlDevice::GlDevice(int everyPage, std::optional<PageRoom> room)
       effectsProgram(LinkProgram(kEffectsShader)),
       tintProgram(LinkProgram(kTintShader)),
       everyPage(everyPage),
-      room(room.value_or(IsSoftware() ? PageRoom::drawnPages : PageRoom::everyPage)) {
+      room(room.value_or(IsSoftware() ? PageRoom::drawnPages : PageRoom::everyPage)),
+      stepsByLength(Renderer().find("llvmpipe") != std::string_view::npos) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_DITHER);
   glGenFramebuffers(1, &framebuffer);
@@ -168,27 +178,58 @@ GlDevice::~GlDevice() {
   for (const GLuint program : {pictureProgram, effectsProgram, tintProgram}) glDeleteProgram(program);
 }
 
-std::shared_ptr<GlTextureArray> GlDevice::AddArray(int width, int height, int layers) {
+std::shared_ptr<GlTextureArray> GlDevice::AddArray(int width, int height, int layers, int keptLevel) {
   auto array = std::make_shared<GlTextureArray>();
-  array->levels = std::min(width, height) >= kPagePadding ? kMipLevels : 1;
+  array->levels = std::min(width, height) >= kPagePadding ? kMipLevels - keptLevel : 1;
   array->taken.resize(layers);
   glGenTextures(1, &array->name);
   glBindTexture(GL_TEXTURE_2D_ARRAY, array->name);
-  glTexStorage3D(GL_TEXTURE_2D_ARRAY, array->levels, GL_RGBA8, width, height, layers);
+  glTexStorage3D(GL_TEXTURE_2D_ARRAY, array->levels, GL_RGBA8, width >> keptLevel, height >> keptLevel, layers);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   return arrays.emplace_back(std::move(array));
 }
 
-void GlDevice::MakeRoomForPages(int drawn, int arriving) {
-  if (arriving == 0 || (pages && std::ranges::count(pages->taken, false) >= arriving)) return;
-  // The pages that the old array drops are read again when they are next drawn.
-  std::erase(arrays, pages);
-  pages.reset();
+// The level that a driver reads is 0 up to a level of detail of 0.5, and the nearest one beyond. Software drivers work
+// the logarithm out roughly: from the float's exponent and mantissa alone, which reads up to 0.09 low between powers of
+// two, or closely, so the lower of the two is taken, and a little less.
+int GlDevice::SampledLevel(const glm::mat2& texelSteps) const {
+  constexpr float kLeeway = 0.01F;
+  const glm::vec2 across = texelSteps[0], up = texelSteps[1];
+  const float longest = stepsByLength
+                            ? std::max(glm::length(across), glm::length(up))
+                            : std::max({std::abs(across.x), std::abs(across.y), std::abs(up.x), std::abs(up.y)});
+  int exponent = 0;
+  const float mantissa = 2 * std::frexp(longest, &exponent);
+  const float rough = static_cast<float>(exponent - 1) + mantissa - 1;
+  const float detail = std::min(std::log2(longest), rough) + kSharperLevel - kLeeway;
+  if (!(detail > 0.5F)) return 0;
+  return static_cast<int>(std::ceil(std::min(detail, static_cast<float>(kMipLevels)) + 0.5F)) - 1;
+}
+
+int GlDevice::KeptLevel(int sampled) const {
+  return room == PageRoom::everyPage ? 0 : std::clamp(sampled, 0, kPageLevels - 1);
+}
+
+void GlDevice::MakeRoomForPages(std::span<const PageCount, kPageLevels> counts) {
+  std::array<bool, kPageLevels> replaced{};
+  for (int level = 0; level < kPageLevels; ++level) {
+    const auto& array = pages[level];
+    const int arriving = counts[level].arriving;
+    const bool fits = array && (room == PageRoom::everyPage || std::ranges::count(array->taken, false) >= arriving);
+    replaced[level] = arriving > 0 && !fits;
+    // The pages that the old array drops are read again when they are next drawn.
+    if (replaced[level]) std::erase(arrays, std::exchange(pages[level], nullptr));
+  }
+  if (std::ranges::none_of(replaced, std::identity{})) return;
   LetGoOfTextures();
-  const int wanted = drawn + kSparePages;
-  pages = AddArray(kPageSize, kPageSize, room == PageRoom::everyPage ? std::max(everyPage, wanted) : wanted);
+  for (int level = 0; level < kPageLevels; ++level) {
+    if (!replaced[level]) continue;
+    const int wanted = counts[level].drawn + kSparePages;
+    const int layers = room == PageRoom::everyPage ? std::max(everyPage, wanted) : wanted;
+    pages[level] = AddArray(kPageSize, kPageSize, layers, level);
+  }
 }
 
 // A software driver holds on to the textures of the last frames that it drew until it has finished drawing more, which
@@ -211,14 +252,18 @@ void GlDevice::LetGoOfTextures() {
   glDisable(GL_SCISSOR_TEST);
 }
 
-int GlDevice::pageCapacity() const { return pages ? static_cast<int>(pages->taken.size()) : 0; }
+int GlDevice::pageCapacity(int keptLevel) const {
+  return pages[keptLevel] ? static_cast<int>(pages[keptLevel]->taken.size()) : 0;
+}
 
-std::unique_ptr<GlTexture> GlDevice::CreateTexture(int width, int height) {
-  std::erase_if(arrays, [&](const auto& array) { return array != pages && !array->taken[0]; });
+std::unique_ptr<GlTexture> GlDevice::CreateTexture(int width, int height, int keptLevel) {
+  std::erase_if(arrays, [&](const auto& array) { return std::ranges::count(pages, array) == 0 && !array->taken[0]; });
   const bool pageSized = width == kPageSize && height == kPageSize;
-  const auto spare = pages && pageSized ? std::ranges::find(pages->taken, false) - pages->taken.begin() : -1;
-  const bool shares = spare >= 0 && spare < std::ssize(pages->taken);
-  const auto array = shares ? pages : AddArray(width, height, 1);
+  const int level = pageSized ? keptLevel : 0;
+  const auto& shared = pageSized ? pages[level] : nullptr;
+  const auto spare = shared ? std::ranges::find(shared->taken, false) - shared->taken.begin() : -1;
+  const bool shares = spare >= 0 && spare < std::ssize(shared->taken);
+  const auto array = shares ? shared : AddArray(width, height, 1, level);
   const int layer = shares ? static_cast<int>(spare) : 0;
   array->taken[layer] = true;
   return std::make_unique<GlTexture>(array, layer);
@@ -233,6 +278,7 @@ void GlDevice::BeginFrame(glm::ivec2 frameSize, glm::vec4 background) {
   }
   corner = {0, 0};
   size = frameSize;
+  inWindow = false;
   Clear(background);
 }
 
@@ -242,6 +288,7 @@ void GlDevice::BeginWindowFrame(glm::ivec2 frameCorner, glm::ivec2 frameSize, gl
   glClear(GL_COLOR_BUFFER_BIT);
   corner = frameCorner;
   size = frameSize;
+  inWindow = true;
   glEnable(GL_SCISSOR_TEST);
   glScissor(corner.x, corner.y, size.x, size.y);
   Clear(background);

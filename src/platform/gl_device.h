@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <glm/mat2x2.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
@@ -8,6 +10,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/gl_vertex.h"
+#include "platform/texture_page.h"
 
 namespace tf {
 
@@ -62,15 +65,28 @@ class GlDevice {
   GlDevice(const GlDevice&) = delete;
   GlDevice& operator=(const GlDevice&) = delete;
 
-  /// Before the frame's first upload: `drawn` page-sized textures appear in it, of which `arriving` are not on the
-  /// device. When the array has no room for those, a new one takes the place of the old, whose textures are lost.
-  /// With `everyPage` room that happens once, on the first frame.
-  void MakeRoomForPages(int drawn, int arriving);
-  /// Its pixels are undefined until they are written. A page-sized texture shares the array while it has room, and
-  /// draws apart otherwise.
-  std::unique_ptr<GlTexture> CreateTexture(int width, int height);
-  /// Page-sized textures that the array can hold.
-  int pageCapacity() const;
+  /// The finest mip level that a triangle reads, given the texels that a step of one pixel across the frame and one up
+  /// it cross (the columns): 0 where it is drawn at half its size or larger, 1 at about half, and so on.
+  int SampledLevel(const glm::mat2& texelSteps) const;
+  /// The finest level that a page-sized texture keeps on the device when level `sampled` is the finest that a frame
+  /// reads from it. With `drawnPages` room, a page that is only ever drawn small keeps a quarter of the pixels.
+  int KeptLevel(int sampled) const;
+
+  /// The page-sized textures of a frame that are kept from one level: those drawn, and of those the ones that are not
+  /// on the device at that level.
+  struct PageCount {
+    int drawn = 0;
+    int arriving = 0;
+  };
+  /// Before the frame's first upload, by kept level. Where an array of a level has no room for those that arrive, a
+  /// new one takes the place of the old, whose textures are lost. With `everyPage` room the array is made on the
+  /// first frame and never replaced: a page-sized texture beyond it draws apart.
+  void MakeRoomForPages(std::span<const PageCount, kPageLevels> pages);
+  /// Its pixels are undefined until they are written. A page-sized texture shares the array of its kept level while
+  /// it has room, and draws apart otherwise. From a kept level of 1 the texture holds half the width and height.
+  std::unique_ptr<GlTexture> CreateTexture(int width, int height, int keptLevel = 0);
+  /// Page-sized textures that the array of a kept level can hold.
+  int pageCapacity(int keptLevel = 0) const;
 
   /// Into a frame of its own, for ReadFrame or Show.
   void BeginFrame(glm::ivec2 frameSize, glm::vec4 background);
@@ -82,6 +98,8 @@ class GlDevice {
   void Show(glm::ivec2 corner, glm::ivec2 shownSize);
   /// Of the frame begun last, off screen or in the window.
   Bitmap ReadFrame();
+  /// Whether the frame begun last is drawn straight into the window.
+  bool isInWindow() const { return inWindow; }
 
   /// Since BeginFrame.
   int drawCalls() const { return calls; }
@@ -90,7 +108,7 @@ class GlDevice {
   /// Room for one more page, so that a page that comes into view seldom costs reading the others again.
   static constexpr int kSparePages = 1;
 
-  std::shared_ptr<GlTextureArray> AddArray(int width, int height, int layers);
+  std::shared_ptr<GlTextureArray> AddArray(int width, int height, int layers, int keptLevel = 0);
   void LetGoOfTextures();
   void Upload(std::span<const GlVertex> vertices, std::span<const GlRun> runs);
   void Shade(Shading shading, glm::vec4 view) const;
@@ -101,11 +119,16 @@ class GlDevice {
   unsigned vertexArray = 0, vertexBuffer = 0, layerBuffer = 0, indexBuffer = 0;
   unsigned framebuffer = 0, colorBuffer = 0;
   glm::ivec2 corner{0, 0}, size{0, 0}, bufferSize{0, 0};
+  bool inWindow = false;
   int indexedQuads = 0;
   int calls = 0;
   int everyPage = 0;
   PageRoom room = PageRoom::everyPage;
-  std::shared_ptr<GlTextureArray> pages;
+  /// Whether the driver measures a pixel's step in texels by its length, so that turning a quad keeps its level. Others
+  /// may take the largest of its parts, which turning makes smaller.
+  bool stepsByLength = false;
+  /// By kept level.
+  std::array<std::shared_ptr<GlTextureArray>, kPageLevels> pages;
   std::vector<std::shared_ptr<GlTextureArray>> arrays;
 };
 

@@ -21,4 +21,7 @@ struct GlVertex {
 /// there is no GPU: a `veil` blends it in, and a `solid` overwrites what lies beneath.
 enum class Shading { picture, effects, veil, solid };
 
+/// Whether the quad's pixels read its texture.
+inline bool IsTextured(Shading shading) { return shading == Shading::picture || shading == Shading::effects; }
+
 }  // namespace tf

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/render/scene_painter.h"
 #include "platform/gl_device.h"
 #include "platform/window.h"
@@ -22,18 +24,20 @@ class Screen {
   void Show(const Viewport& viewport);
   /// Draws a frame of any size and reads it back.
   Bitmap Capture(int width, int height);
-  /// Reads back the frame last shown in the window, if it was drawn there at full size.
-  Bitmap ReadShown() { return device.ReadFrame(); }
+  /// Reads back the frame last shown in the window from the window itself, if it was drawn straight there at full size.
+  std::optional<Bitmap> ReadShown();
 
   /// Of the last frame.
   int drawCalls() const { return device.drawCalls(); }
-  /// Page-sized textures that the device has room for.
-  int pageCapacity() const { return device.pageCapacity(); }
+  /// Page-sized textures that the device has room for, kept from that mip level.
+  int pageCapacity(int keptLevel = 0) const { return device.pageCapacity(keptLevel); }
 
  private:
   /// Into the window at `windowCorner` when one is given, else off screen.
   void DrawFrame(glm::ivec2 size, std::optional<glm::ivec2> windowCorner = std::nullopt);
-  void MakeRoomForPages();
+  /// The mip level from which each page-sized texture of the frame is to be kept.
+  std::map<const Texture*, int> MakeRoomForPages();
+  void KeepBatches(std::map<const Texture*, int>& kept) const;
 
   GlDevice device;
   ScenePainter painter;

@@ -18,6 +18,13 @@ Bitmap ReadPage(const std::filesystem::path& file) {
   return {kPageSize, kPageSize};
 }
 
+// Rows from `top` of the texture's full size, written into a copy kept from `level`.
+void WriteKept(GlTexture& texture, int top, const Bitmap& rows, int level) {
+  static_assert(kPageLevels == 2, "a page is kept from its full size or from half of it");
+  if (level == 0) return texture.Write(top, rows);
+  texture.Write(top / 2, rows.Halved());
+}
+
 }  // namespace
 
 Texture::Texture(int width, int height) : Texture(Bitmap(width, height)) {}
@@ -33,20 +40,22 @@ void Texture::Write(int x, int y, const Bitmap& patch) {
 
 void Texture::Clear() { Write(0, 0, Bitmap(columns, rows)); }
 
-bool Texture::IsOnDevice() const { return uploaded && !uploaded->IsLost(); }
+bool Texture::IsOnDevice(int keptLevel) const { return uploaded && !uploaded->IsLost() && kept <= keptLevel; }
 
-const GlTexture& Texture::Upload(GlDevice& device) {
-  if (!IsOnDevice()) {
-    uploaded = device.CreateTexture(columns, rows);
+const GlTexture& Texture::Upload(GlDevice& device, int keptLevel) {
+  const int level = IsPageSized() ? keptLevel : 0;
+  if (!IsOnDevice(level)) {
+    uploaded = device.CreateTexture(columns, rows, level);
+    kept = level;
     if (file.empty()) {
-      uploaded->Write(0, pixels);
+      WriteKept(*uploaded, 0, pixels, kept);
     } else {
-      uploaded->Write(0, ReadPage(file));
+      WriteKept(*uploaded, 0, ReadPage(file), kept);
     }
   } else if (firstStaleRow < endStaleRow) {
     const int top = firstStaleRow / kPagePadding * kPagePadding;
     const int end = std::min(rows, (endStaleRow + kPagePadding - 1) / kPagePadding * kPagePadding);
-    uploaded->Write(top, pixels.Cropped(0, top, columns, end - top));
+    WriteKept(*uploaded, top, pixels.Cropped(0, top, columns, end - top), kept);
   }
   firstStaleRow = endStaleRow = 0;
   return *uploaded;

@@ -32,10 +32,13 @@ class Texture {
   void Clear();
 
   bool IsPageSized() const { return columns == kPageSize && rows == kPageSize; }
-  /// Whether the device holds a copy, up to date or not.
-  bool IsOnDevice() const;
-  /// The up-to-date copy on the device.
-  const GlTexture& Upload(GlDevice& device);
+  /// Whether the device holds a copy from mip level `keptLevel` or a finer one, up to date or not.
+  bool IsOnDevice(int keptLevel = kPageLevels - 1) const;
+  /// The finest level of the copy on the device.
+  int keptLevel() const { return kept; }
+  /// The up-to-date copy on the device. A page-sized texture is kept from `keptLevel`, and read again where the copy on
+  /// the device lacks that level.
+  const GlTexture& Upload(GlDevice& device, int keptLevel = 0);
 
  private:
   int columns;
@@ -44,6 +47,7 @@ class Texture {
   Bitmap pixels;
   int firstStaleRow = 0;
   int endStaleRow = 0;
+  int kept = 0;
   std::unique_ptr<GlTexture> uploaded;
 };
 

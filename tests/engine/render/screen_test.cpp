@@ -31,7 +31,10 @@ class Drawing : public EngineTest {
     return Make(fmt::format("{{SpriteRenderer: {{sprite: common/white, {}}}, {}}}", fields, object));
   }
 
-  Pixel At(Vec2 point) { return screen.Capture(113, 200).At(ToInt(56.5F + point.x * 10), ToInt(100 - point.y * 10)); }
+  Pixel At(Vec2 point) { return At(point, screen); }
+  static Pixel At(Vec2 point, Screen& on) {
+    return on.Capture(113, 200).At(ToInt(56.5F + point.x * 10), ToInt(100 - point.y * 10));
+  }
 
   std::unique_ptr<Window> window = std::move(*Window::Open(Window::Mode::offscreen));
   Screen screen;
@@ -125,6 +128,7 @@ TEST_F(Drawing, ClipsNestAndALaterWriteReachesTheDevice) {
 }
 
 TEST_F(Drawing, HoldsThePagesOfTheFrameAndReadsADroppedOneAgain) {
+  Screen drawn(GlDevice::PageRoom::drawnPages);
   constexpr Pixel kLime{0, 255, 0, 255};
   const std::array kLooks{kRed, kBlue, kLime};
   std::array<Texture, 3> pages{Texture(kPageSize, kPageSize), Texture(kPageSize, kPageSize),
@@ -143,22 +147,100 @@ TEST_F(Drawing, HoldsThePagesOfTheFrameAndReadsADroppedOneAgain) {
   };
   sketch("enemies");
   sketch("interface");
-  const auto look = [&](int i) { return At(Vec2(2 * i - 3.5F, 0.5F)); };
+  const auto look = [&](int i) { return At(Vec2(2 * i - 3.5F, 0.5F), drawn); };
 
   // One page drawn by both cameras takes one layer, and the array keeps one spare.
   shown = {0, 0};
   EXPECT_THAT(look(1), Looks(kRed));
-  EXPECT_EQ(screen.pageCapacity(), 2);
+  EXPECT_EQ(drawn.pageCapacity(), 2);
   // A new scene's pages take the place of the old when they do not fit beside them.
   shown = {1, 2};
   EXPECT_THAT(look(0), Looks(kBlue));
   EXPECT_THAT(look(1), Looks(kLime));
-  EXPECT_EQ(screen.pageCapacity(), 3);
+  EXPECT_EQ(drawn.pageCapacity(), 3);
   // A page that comes back into view is read again, into the spare layer.
   shown = {1, 2, 0};
   EXPECT_THAT(look(2), Looks(kRed));
-  EXPECT_EQ(screen.pageCapacity(), 3);
-  EXPECT_EQ(screen.drawCalls(), 2);
+  EXPECT_EQ(drawn.pageCapacity(), 3);
+  EXPECT_EQ(drawn.drawCalls(), 2);
+}
+
+TEST_F(Drawing, APageDrawnSmallIsKeptFromHalfItsSizeAndReadWholeWhenDrawnLarger) {
+  Screen drawn(GlDevice::PageRoom::drawnPages);
+  // Stripes one texel wide, which only the full size shows.
+  Texture page(kPageSize, kPageSize);
+  for (int x = 0; x < 64; x += 2) page.Write(x, 0, Bitmap(1, 64, kRed));
+  for (int x = 1; x < 64; x += 2) page.Write(x, 0, Bitmap(1, 64, kBlue));
+  Rect texels{{0, 0}, {64, 64}};
+  float size = 2;
+  World::Create("sketch").Add<Sketch>().draw = [&](DrawList& list) {
+    list.DrawTexture(page, texels, {{-size / 2, -size / 2}, {size / 2, size / 2}}, {}, {});
+  };
+  EXPECT_THAT(At({}, drawn), Looks(Pixel{128, 0, 128}));
+  EXPECT_EQ(drawn.pageCapacity(1), 2);
+  EXPECT_EQ(drawn.pageCapacity(0), 0);
+  // What is written later reaches the smaller copy.
+  page.Write(0, 0, Bitmap(64, 64, kBlue));
+  EXPECT_THAT(At({}, drawn), Looks(kBlue));
+
+  for (int x = 0; x < 16; x += 2) page.Write(x, 0, Bitmap(1, 16, kRed));
+  texels = {{0, 0}, {16, 16}};
+  size = 8;
+  const Pixel stripe = At({-3.75F, 0}, drawn);
+  EXPECT_GT(stripe.r, 200) << stripe.b;
+  EXPECT_LT(stripe.b, 55);
+  EXPECT_EQ(drawn.pageCapacity(0), 2);
+}
+
+TEST_F(Drawing, APageKeptFromHalfItsSizeLooksAsOneKeptWhole) {
+  // Stripes one texel wide, which only the full size shows, drawn about half as large as they are, turned or not: the
+  // upper page alone, the lower one also drawn larger in a corner, which keeps it whole.
+  std::array<Texture, 2> pages{Texture(kPageSize, kPageSize), Texture(kPageSize, kPageSize)};
+  for (Texture& page : pages) {
+    for (int x = 0; x < 128; ++x) page.Write(x, 0, Bitmap(1, 128, x % 2 == 0 ? kRed : kBlue));
+  }
+  float texelsPerPixel = 1, degrees = 0;
+  World::Create("sketch").Add<Sketch>().draw = [&](DrawList& list) {
+    const float half = 6.4F / texelsPerPixel;
+    for (int i = 0; i < 2; ++i) {
+      const Affine place = Affine::From({0, 5 - 10 * i}, degrees);
+      list.DrawTexture(pages[i], {{0, 0}, {128, 128}}, {{-half, -half}, {half, half}}, place, {});
+    }
+    list.DrawTexture(pages[1], {{0, 0}, {4, 4}}, {{-5.6F, -9.9F}, {-4.6F, -8.9F}}, {}, {});
+  };
+  for (const float turn : {0.0F, 20.0F, 45.0F}) {
+    Screen drawn(GlDevice::PageRoom::drawnPages);
+    degrees = turn;
+    // Smaller, then larger, so that the upper page is read whole only once it must be.
+    for (const float step : {2.1F, 2.0F, 1.97F, 1.95F, 1.94F, 1.93F, 1.9F, 1.85F}) {
+      texelsPerPixel = step;
+      const Bitmap frame = drawn.Capture(113, 200);
+      for (int x = 40; x < 70; ++x) {
+        ASSERT_THAT(frame.At(x, 50), Looks(frame.At(x, 150))) << turn << " " << step << " " << x;
+      }
+      if (step == 2.1F && turn == 0) EXPECT_EQ(drawn.pageCapacity(1), 2);
+    }
+  }
+}
+
+TEST_F(Drawing, PagesDrawnInTurnStayInOneBatch) {
+  Screen drawn(GlDevice::PageRoom::drawnPages);
+  std::array<Texture, 2> pages{Texture(kPageSize, kPageSize), Texture(kPageSize, kPageSize)};
+  int pairs = 1;
+  // As a crowd drawn in turn from a page read whole and a page drawn small.
+  World::Create("sketch").Add<Sketch>().draw = [&](DrawList& list) {
+    for (int i = 0; i < pairs; ++i) {
+      list.DrawTexture(pages[0], {{0, 0}, {4, 4}}, {{-1, -1}, {0, 0}}, {}, {});
+      list.DrawTexture(pages[1], {{0, 0}, {64, 64}}, {{0, 0}, {1, 1}}, {}, {});
+    }
+  };
+  drawn.Capture(113, 200);
+  EXPECT_EQ(drawn.pageCapacity(1), 2);
+  EXPECT_EQ(drawn.drawCalls(), 2);
+  // Once they would break the batch many times over, both are kept whole.
+  pairs = 20;
+  drawn.Capture(113, 200);
+  EXPECT_EQ(drawn.drawCalls(), 1);
 }
 
 TEST_F(Drawing, WithAGraphicsCardEveryPageHasItsLayerFromTheFirstFrame) {
@@ -168,15 +250,30 @@ TEST_F(Drawing, WithAGraphicsCardEveryPageHasItsLayerFromTheFirstFrame) {
                                Texture(kPageSize, kPageSize)};
   int shown = 1;
   World::Create("sketch").Add<Sketch>().draw = [&](DrawList& list) {
-    for (int i = 0; i < shown; ++i) list.DrawTexture(pages[i], {{2, 2}, {6, 6}}, {{0, 0}, {1, 1}}, {}, {});
+    for (int i = 0; i < shown; ++i) list.DrawTexture(pages[i], {{0, 0}, {64, 64}}, {{0, 0}, {1, 1}}, {}, {});
   };
   roomy.Capture(113, 200);
+  // Drawn small, a page still keeps its full size.
   EXPECT_EQ(roomy.pageCapacity(), everyPage);
+  EXPECT_EQ(roomy.pageCapacity(1), 0);
   // Pages that come later fit beside the first, which stays on the device.
   shown = 3;
   roomy.Capture(113, 200);
   EXPECT_EQ(roomy.pageCapacity(), everyPage);
   EXPECT_EQ(roomy.drawCalls(), 1);
+}
+
+TEST_F(Drawing, WithAGraphicsCardTheArrayIsNeverReplaced) {
+  GlDevice device(1, GlDevice::PageRoom::everyPage);
+  const std::array<GlDevice::PageCount, kPageLevels> first{{{.drawn = 1, .arriving = 1}}};
+  device.MakeRoomForPages(first);
+  const auto kept = device.CreateTexture(kPageSize, kPageSize);
+  // More pages than were counted, such as a second page of letters: those beyond the array draw apart.
+  const std::array<GlDevice::PageCount, kPageLevels> more{{{.drawn = 3, .arriving = 2}}};
+  device.MakeRoomForPages(more);
+  const auto shares = device.CreateTexture(kPageSize, kPageSize), apart = device.CreateTexture(kPageSize, kPageSize);
+  EXPECT_FALSE(kept->IsLost());
+  EXPECT_EQ(device.pageCapacity(), 2);
 }
 
 TEST_F(Drawing, AFullSizeFrameDrawnInTheWindowLooksAsOneDrawnOffScreen) {
@@ -188,11 +285,12 @@ TEST_F(Drawing, AFullSizeFrameDrawnInTheWindowLooksAsOneDrawnOffScreen) {
   };
   const Viewport letterboxed{30, 20, 113, 200};
   screen.Show(letterboxed);
-  const Bitmap shown = screen.ReadShown();
+  const std::optional<Bitmap> shown = screen.ReadShown();
+  ASSERT_TRUE(shown) << "the frame was drawn off screen and copied";
   const Bitmap captured = screen.Capture(113, 200);
   for (const Vec2& point : {Vec2(1, 1), Vec2(-1, 1), Vec2(1, -1), Vec2(-5, -5)}) {
     const int x = ToInt(56.5F + point.x * 10), y = ToInt(100 - point.y * 10);
-    EXPECT_THAT(shown.At(x, y), Looks(captured.At(x, y))) << point.x << " " << point.y;
+    EXPECT_THAT(shown->At(x, y), Looks(captured.At(x, y))) << point.x << " " << point.y;
   }
   EXPECT_THAT(captured.At(66, 90), Looks(kRed));
 }
