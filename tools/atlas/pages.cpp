@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <stb/stb_rect_pack.h>
 
-#include <deque>
 #include <fstream>
+#include <vector>
 
 #include "atlas/parallel.h"
 
@@ -24,7 +24,7 @@ using Page = std::vector<Placement>;
 
 int CellsFor(int pixels) { return (pixels + kPagePadding - 1) / kPagePadding + 2; }
 
-using Queue = std::deque<const RasterSprite*>;
+using Queue = std::vector<const RasterSprite*>;
 
 /// Packs as many of the sprites that wait as fit in what `context` has left, and keeps the others waiting.
 void Offer(stbrp_context& context, Queue& waiting, Page& page) {
