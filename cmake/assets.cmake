@@ -20,7 +20,7 @@ file(CONFIGURE OUTPUT sheets.txt CONTENT "${sheets}")
 add_custom_command(
   OUTPUT "${ASSET_DIR}/atlas/index.txt"
   COMMAND atlas build "${ASSET_DIR}/atlas"
-  DEPENDS atlas ${sheets} "${PROJECT_BINARY_DIR}/sheets.txt"
+  DEPENDS atlas ${sheets} "${PROJECT_SOURCE_DIR}/art/pages.txt" "${PROJECT_BINARY_DIR}/sheets.txt"
   WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
   COMMENT "Drawing the sprites")
 

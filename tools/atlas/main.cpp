@@ -29,7 +29,8 @@ struct Job {
         sources.push_back(std::move(source));
       }
     }
-    return WriteAtlas(Rasterise(sources, cacheDir, errors), output);
+    const std::vector<RasterSprite> sprites = Rasterise(sources, cacheDir, errors);
+    return WriteAtlas(GroupSprites(sprites, fs::path(artDir) / "pages.txt", errors), output);
   }
 
   bool Preview() {

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <stb/stb_rect_pack.h>
 
-#include <deque>
 #include <fstream>
+#include <vector>
 
 #include "atlas/parallel.h"
 
@@ -15,8 +15,6 @@ namespace fs = std::filesystem;
 
 /// Packing works in cells of kPagePadding pixels, which aligns every sprite.
 constexpr int kCellsPerSide = kPageSize / kPagePadding;
-/// A page is offered somewhat more than it can hold, so that small sprites fill its gaps.
-constexpr int kCellsOffered = kCellsPerSide * kCellsPerSide * 5 / 4;
 
 struct Placement {
   const RasterSprite* sprite;
@@ -26,27 +24,34 @@ using Page = std::vector<Placement>;
 
 int CellsFor(int pixels) { return (pixels + kPagePadding - 1) / kPagePadding + 2; }
 
-Page FillPage(std::deque<const RasterSprite*>& waiting) {
-  std::vector<const RasterSprite*> offered;
-  std::vector<stbrp_rect> rects;
-  for (int cells = 0; cells < kCellsOffered && !waiting.empty(); waiting.pop_front()) {
-    offered.push_back(waiting.front());
-    rects.push_back({.w = CellsFor(offered.back()->rect.width), .h = CellsFor(offered.back()->rect.height)});
-    cells += rects.back().w * rects.back().h;
-  }
-  stbrp_context context;
-  std::vector<stbrp_node> nodes(kCellsPerSide);
-  stbrp_init_target(&context, kCellsPerSide, kCellsPerSide, nodes.data(), kCellsPerSide);
-  stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+using Queue = std::vector<const RasterSprite*>;
 
-  Page page;
-  for (std::size_t i = rects.size(); i-- > 0;) {
+/// Packs as many of the sprites that wait as fit in what `context` has left, and keeps the others waiting.
+void Offer(stbrp_context& context, Queue& waiting, Page& page) {
+  const std::vector<const RasterSprite*> offered(waiting.begin(), waiting.end());
+  std::vector<stbrp_rect> rects;
+  for (const RasterSprite* sprite : offered) {
+    rects.push_back({.w = CellsFor(sprite->rect.width), .h = CellsFor(sprite->rect.height)});
+  }
+  stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
+  waiting.clear();
+  for (std::size_t i = 0; i < rects.size(); ++i) {
     if (rects[i].was_packed) {
       page.push_back({offered[i], (rects[i].x + 1) * kPagePadding, (rects[i].y + 1) * kPagePadding});
     } else {
-      waiting.push_front(offered[i]);
+      waiting.push_back(offered[i]);
     }
   }
+}
+
+/// A page of the sprites that wait, and once they are all placed, of as many from `filler` as fit in the rest of it.
+Page FillPage(Queue& waiting, Queue& filler) {
+  stbrp_context context;
+  std::vector<stbrp_node> nodes(kCellsPerSide);
+  stbrp_init_target(&context, kCellsPerSide, kCellsPerSide, nodes.data(), kCellsPerSide);
+  Page page;
+  Offer(context, waiting, page);
+  if (waiting.empty() && &waiting != &filler) Offer(context, filler, page);
   return page;
 }
 
@@ -109,12 +114,16 @@ std::string IndexLine(const Placement& placement) {
 
 }  // namespace
 
-bool WriteAtlas(const std::vector<RasterSprite>& sprites, const fs::path& outDir) {
-  std::deque<const RasterSprite*> waiting;
-  for (const RasterSprite& sprite : sprites) waiting.push_back(&sprite);
+bool WriteAtlas(const std::vector<SpriteGroup>& groups, const fs::path& outDir) {
+  std::vector<Queue> waiting;
+  for (const SpriteGroup& group : groups) waiting.emplace_back(group.begin(), group.end());
+  // The sprites of no group fill the gaps that the groups leave, and then pages of their own.
+  Queue& rest = waiting.back();
   std::vector<Page> pages;
   std::vector<std::string> names;
-  while (!waiting.empty()) names.push_back(FileName(pages.emplace_back(FillPage(waiting))));
+  for (Queue& group : waiting) {
+    while (!group.empty()) names.push_back(FileName(pages.emplace_back(FillPage(group, rest))));
+  }
 
   fs::create_directories(outDir);
   std::atomic<bool> pagesWritten = true;

@@ -83,6 +83,35 @@ TEST_F(AtlasBuilder, NamesEachFaultWithFileAndLine) {
   }
 }
 
+TEST_F(AtlasBuilder, PacksEachGroupOntoPagesOfItsOwn) {
+  for (const std::string sheet : {"menu", "run", "spare"}) {
+    Draw(sheet, "", R"(<g id="a"><circle r="9"/></g><g id="b"><circle r="8"/></g>)");
+  }
+  Files::Write(folder.path() / "art" / "pages.txt", "# Drawn together\nmenu: menu\n\nrun: run/a run/b menu/b\n");
+  Build();
+
+  const Atlas atlas(folder.path() / "out");
+  const auto page = [&](const std::string& name) { return atlas.sprites.at(name).data().texture; };
+  EXPECT_EQ(atlas.pageFiles.size(), 2);
+  EXPECT_NE(page("menu/a"), page("run/a"));
+  EXPECT_EQ(page("run/a"), page("run/b"));
+  EXPECT_EQ(page("run/a"), page("menu/b")) << "the closest name decides";
+  EXPECT_EQ(page("spare/a"), page("menu/a")) << "what no group names fills the first gap";
+  EXPECT_EQ(page("spare/b"), page("menu/a"));
+}
+
+TEST_F(AtlasBuilder, NamesEachFaultOfTheGroupsWithItsLine) {
+  Draw("menu", "", R"(<g id="a"><circle r="9"/></g>)");
+  const std::pair<std::string, std::string> kFaults[] = {
+      {"menu: menu/a\nrun: menu/b", "art/pages.txt:2: menu/b names no sprite"},
+      {"menu: menu\nrun: menu", "art/pages.txt:2: menu is named twice"},
+      {"menu menu/a", "art/pages.txt:1: expected a label"}};
+  for (const auto& [groups, complaint] : kFaults) {
+    Files::Write(folder.path() / "art" / "pages.txt", groups);
+    EXPECT_THAT(Build(false), HasSubstr(complaint));
+  }
+}
+
 }  // namespace
 
 }  // namespace tf

@@ -3,6 +3,7 @@
 #include "engine/ui/widget.h"
 #include "platform/log.h"
 #include "playtest/command.h"
+#include "playtest/drawn_atlas.h"
 #include "playtest/legibility.h"
 #include "playtest/scenario.h"
 
@@ -84,7 +85,8 @@ class GalleryCommand : public Command {
   void Shoot(Driver& driver, const std::string& name) {
     const std::filesystem::path file = folder / (name + ".png");
     thumbnails.push_back(driver.Screenshot(file, width).Resized(kThumbnailWidth, kThumbnailHeight));
-    fmt::print("{}\n", file.string());
+    fmt::print("{}, {} atlas pages\n", file.string(),
+               DrawnFromAtlas(width * kCanvasHeight / kCanvasWidth).pages.size());
     ReportText(name);
     ReportTouchTargets(name);
     ++shots;

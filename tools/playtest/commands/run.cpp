@@ -1,6 +1,7 @@
 #include "core/catalogue/game_setup.h"
 #include "core/scenes/loading_manager.h"
 #include "playtest/commands/play_options.h"
+#include "playtest/drawn_atlas.h"
 #include "playtest/player/profile.h"
 #include "playtest/player/run_player.h"
 
@@ -29,7 +30,15 @@ class RunCommand : public Command {
     game.StartAt(std::string(kPlayScene));
 
     RunPlayer runPlayer(game, player.value());
-    runPlayer.onTurn = [&, due = 0](const RunSummary& sofar) mutable {
+    std::size_t mostPages = 0;
+    std::set<int> allPages;
+    runPlayer.onTurn = [&, due = 0, looked = -1](const RunSummary& sofar) mutable {
+      if (sofar.seconds > looked) {
+        const DrawnAtlas drawn = DrawnFromAtlas();
+        mostPages = std::max(mostPages, drawn.pages.size());
+        allPages.insert(drawn.pages.begin(), drawn.pages.end());
+        looked = sofar.seconds;
+      }
       if (sofar.seconds < due) return;
       options.Shoot(game, fmt::format("{:04}", due));
       due += kSecondsBetweenShots;
@@ -49,6 +58,8 @@ class RunCommand : public Command {
         {"lowestHealth", int64_t{run.lowestHealth}},
         {"peakEnemies", int64_t{run.peakEnemies}},
         {"stateHash", fmt::format("{:016x}", run.stateHash)},
+        {"atlasPagesMost", int64_t(mostPages)},
+        {"atlasPagesAll", int64_t(allPages.size())},
     };
   }
 
