@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tf {
+
+/// Called first in main, before any other thread starts.
+/// A large block that is let go goes back to the system at once, whichever thread made it.
+void HandLargeBlocksBack();
+
+}  // namespace tf
