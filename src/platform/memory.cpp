@@ -2,7 +2,23 @@
 
 #include <malloc.h>
 
+#include <fstream>
+#include <string>
+#include <string_view>
+
 namespace tf {
+namespace {
+
+double StatusMb(std::string_view label) {
+  std::ifstream status("/proc/self/status");
+  std::string word;
+  while (status >> word && word != label) continue;
+  double kilobytes = 0;
+  status >> kilobytes;
+  return kilobytes / 1024;
+}
+
+}  // namespace
 
 // The C library places a block of more than the threshold in a mapping of its own, which it hands back when the block
 // is let go; anything smaller comes from a heap, which gives back only what lies free at its top beyond the trim
@@ -15,5 +31,9 @@ void HandLargeBlocksBack() {
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
   mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
 }
+
+double ResidentMb() { return StatusMb("VmRSS:"); }
+
+double PeakResidentMb() { return StatusMb("VmHWM:"); }
 
 }  // namespace tf

@@ -17,8 +17,9 @@ namespace tf {
 namespace {
 
 constexpr int kSampleRate = 48000;
-// The Ogg decoder hands out 16-bit samples, and mixing clips at full scale whatever the format, so wider samples
-// would only double what each sound holds: 15 MB for a piece of music of 80 s, rather than 30.
+// The Ogg decoder hands out 16-bit samples, so wider ones would only double what each sound holds while it plays:
+// 15 MB for a piece of music of 80 s, rather than 30. The mix is the same but where the sounds together pass full
+// scale: that is then clipped as each sound is added, rather than once at the end.
 constexpr Uint16 kSampleFormat = AUDIO_S16SYS;
 constexpr int kBufferSamples = 1024;
 constexpr int kMusicChannels = 8;
