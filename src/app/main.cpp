@@ -10,6 +10,7 @@
 #include "engine/shipped_files.h"
 #include "platform/device.h"
 #include "platform/files.h"
+#include "platform/memory.h"
 #include "platform/sound_output.h"
 #include "platform/window.h"
 
@@ -78,6 +79,7 @@ std::optional<Failure> Launch(const std::filesystem::path& dataDir, Window::Mode
 
 int main(int argc, char** argv) {
   using namespace tf;
+  HandLargeBlocksBack();
   std::string dataDir = Files::DefaultDataDir();
   bool fullscreen = false;
   CLI::App app("Battle robots on treads hold out against a swarm of bugs and beasts.", "treadfall");

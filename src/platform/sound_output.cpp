@@ -17,6 +17,10 @@ namespace tf {
 namespace {
 
 constexpr int kSampleRate = 48000;
+// The Ogg decoder hands out 16-bit samples, so wider ones would only double what each sound holds while it plays:
+// 15 MB for a piece of music of 80 s, rather than 30. The mix is the same but where the sounds together pass full
+// scale: that is then clipped as each sound is added, rather than once at the end.
+constexpr Uint16 kSampleFormat = AUDIO_S16SYS;
 constexpr int kBufferSamples = 1024;
 constexpr int kMusicChannels = 8;
 constexpr int kEffectChannels = 32;
@@ -47,7 +51,7 @@ struct Sound::Samples {
 
 SoundOutput::SoundOutput() {
   deviceOpen =
-      SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_F32SYS, 2, kBufferSamples) == 0;
+      SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, kSampleFormat, 2, kBufferSamples) == 0;
   if (!deviceOpen) {
     Log::Warning("playing without sound: {}", SDL_GetError());
     return;

@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/memory.h"
 #include "playtest/command.h"
 
 namespace tf {
@@ -36,6 +37,7 @@ void RunAndReport(Command& command) {
 
 int main(int argc, char** argv) {
   using namespace tf;
+  HandLargeBlocksBack();
   CLI::App app("Checks, plays and photographs Treadfall without a window.", "playtest");
   app.require_subcommand(1);
   app.add_flag_callback("--verbose", [] { Log::SetThreshold(Log::Level::info); }, "Print every log line");

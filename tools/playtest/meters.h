@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/memory.h"
+
 namespace tf {
 
 /// The time since it was made.
@@ -18,8 +20,5 @@ class Stopwatch {
   std::chrono::steady_clock::time_point wall = std::chrono::steady_clock::now();
   std::clock_t processor = std::clock();
 };
-
-double ResidentMb();
-double PeakResidentMb();
 
 }  // namespace tf
