@@ -6,6 +6,8 @@
 #include <cstring>
 #include <thread>
 
+#include "support/sanitizers.h"
+
 namespace tf {
 namespace {
 
@@ -19,6 +21,7 @@ void UseAndLetGo(size_t bytes) {
 
 // The way a piece of music decodes: a thread of its own makes a large block, lets it go, then makes a smaller one.
 TEST(Memory, HandsBackALargeBlockThatAThreadLetGoAfterALargerOne) {
+  SKIP_UNDER_THE_SANITIZERS();
   HandLargeBlocksBack();
   const double before = ResidentMb();
   std::thread([] {

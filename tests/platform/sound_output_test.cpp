@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/memory.h"
+#include "support/sanitizers.h"
 
 namespace tf {
 namespace {
@@ -16,6 +17,7 @@ using namespace std::chrono_literals;
 
 // The device mixes 48,000 frames a second of two channels, and music is held whole while it plays.
 TEST(SoundOutput, HoldsAPlayingPieceOfMusicAtTwoBytesASample) {
+  SKIP_UNDER_THE_SANITIZERS();
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   HandLargeBlocksBack();
   SoundOutput output;
