@@ -13,6 +13,7 @@ TEST(Clock, CountsTicksFromYearOneAndTurnsTheDayAtLocalMidnight) {
   EXPECT_EQ(Clock::Now().AddDays(1).date().ToIso(), "2024-03-01T00:00:00+01:00");
 }
 
+// Only offsets that a clock can have, and only dates that can be written back.
 TEST(Clock, ReadsAndWritesIsoDates) {
   const FakeClock clock({}, TimeSpan::FromHours(-3.5));
   const std::pair<const char*, const char*> cases[] = {
@@ -21,23 +22,13 @@ TEST(Clock, ReadsAndWritesIsoDates) {
       {"2024-03-05T14:07:10.1200000Z", "2024-03-05T14:07:10.12Z"},
       {"2024-03-05T14:07:09.0000001-03:30", "2024-03-05T14:07:09.0000001-03:30"},
       {"2024-03-05T01:00:00+02:00", "2024-03-04T19:30:00-03:30"},
-  };
-  for (const auto& [text, written] : cases) EXPECT_EQ(DateTime::ParseIso(text).value().ToIso(), written);
-  for (const char* text :
-       {"", "soon", "2023-02-29", "2024-13-01", "0000-01-01", "2024-03-05T24:00:00", "2024-03-05T1"}) {
-    EXPECT_FALSE(DateTime::ParseIso(text)) << text;
-  }
-}
-
-TEST(Clock, ReadsOnlyOffsetsThatAClockCanHaveAndDatesThatCanBeWrittenBack) {
-  const FakeClock clock({}, TimeSpan::FromHours(-3.5));
-  const std::pair<const char*, const char*> read[] = {
       {"2024-03-05T12:00:00+18:00", "2024-03-04T14:30:00-03:30"},
       {"2024-03-05T12:00:00-18:00", "2024-03-06T02:30:00-03:30"},
       {"9999-12-31T23:59:59.9999999-00:00", "9999-12-31T20:29:59.9999999-03:30"},
   };
-  for (const auto& [text, written] : read) EXPECT_EQ(DateTime::ParseIso(text).value().ToIso(), written);
+  for (const auto& [text, written] : cases) EXPECT_EQ(DateTime::ParseIso(text).value().ToIso(), written);
   for (const char* text : {
+           "", "soon", "2023-02-29", "2024-13-01", "0000-01-01", "2024-03-05T24:00:00", "2024-03-05T1",
            "9999-12-31T23:59:59.912-31:55",  // 31 hours behind, which also carries it past the last year
            "2024-03-05T12:00:00+18:01", "2024-03-05T12:00:00+05:60",
            "9999-12-31T23:00:00-01:00",  // past the last year in UTC
@@ -46,6 +37,10 @@ TEST(Clock, ReadsOnlyOffsetsThatAClockCanHaveAndDatesThatCanBeWrittenBack) {
        }) {
     EXPECT_FALSE(DateTime::ParseIso(text)) << text;
   }
+}
+
+// An offset writes only minutes, so a date where the zone stood seconds from UTC cannot be written back.
+TEST(Clock, ADateInAZoneSecondsFromUtcIsReadOnlyInUtc) {
   const FakeClock localMeanTime({}, TimeSpan::FromSeconds(19 * 60 + 32));
   EXPECT_FALSE(DateTime::ParseIso("1800-01-01T00:00:00+00:00"));
   EXPECT_EQ(DateTime::ParseIso("1800-01-01T00:00:00Z").value().ToIso(), "1800-01-01T00:00:00Z");
