@@ -256,7 +256,7 @@ TEST_F(Drawing, WithAGraphicsCardEveryPageHasItsLayerFromTheFirstFrame) {
   // Drawn small, a page still keeps its full size.
   EXPECT_EQ(roomy.pageCapacity(), everyPage);
   EXPECT_EQ(roomy.pageCapacity(1), 0);
-  // Pages that come later fit beside the first, which stays on the device.
+  // Pages that come later fit beside the first, in the same array and the same batch.
   shown = 3;
   roomy.Capture(113, 200);
   EXPECT_EQ(roomy.pageCapacity(), everyPage);
