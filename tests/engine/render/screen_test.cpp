@@ -256,7 +256,7 @@ TEST_F(Drawing, WithAGraphicsCardEveryPageHasItsLayerFromTheFirstFrame) {
   // Drawn small, a page still keeps its full size.
   EXPECT_EQ(roomy.pageCapacity(), everyPage);
   EXPECT_EQ(roomy.pageCapacity(1), 0);
-  // Pages that come later fit beside the first, which stays on the device.
+  // Pages that come later fit beside the first, in the same array and the same batch.
   shown = 3;
   roomy.Capture(113, 200);
   EXPECT_EQ(roomy.pageCapacity(), everyPage);
@@ -265,15 +265,44 @@ TEST_F(Drawing, WithAGraphicsCardEveryPageHasItsLayerFromTheFirstFrame) {
 
 TEST_F(Drawing, WithAGraphicsCardTheArrayIsNeverReplaced) {
   GlDevice device(1, GlDevice::PageRoom::everyPage);
-  const std::array<GlDevice::PageCount, kPageLevels> first{{{.drawn = 1, .arriving = 1}}};
-  device.MakeRoomForPages(first);
-  const auto kept = device.CreateTexture(kPageSize, kPageSize);
-  // More pages than were counted, such as a second page of letters: those beyond the array draw apart.
-  const std::array<GlDevice::PageCount, kPageLevels> more{{{.drawn = 3, .arriving = 2}}};
-  device.MakeRoomForPages(more);
-  const auto shares = device.CreateTexture(kPageSize, kPageSize), apart = device.CreateTexture(kPageSize, kPageSize);
-  EXPECT_FALSE(kept->IsLost());
+  const std::array kLooks{kRed, kBlue, Pixel{0, 255, 0, 255}};
+  std::vector<std::unique_ptr<GlTexture>> pages;
+  const auto make = [&](int drawn, int arriving) {
+    const std::array<GlDevice::PageCount, kPageLevels> counts{{{.drawn = drawn, .arriving = arriving}}};
+    device.MakeRoomForPages(counts);
+    for (int i = 0; i < arriving; ++i) {
+      const int look = Count(pages);
+      pages.push_back(device.CreateTexture(kPageSize, kPageSize));
+      pages.back()->Write(0, Bitmap(kPageSize, kPagePadding, kLooks[look]));
+    }
+  };
+  make(1, 1);
+  // More pages than were counted, such as a second page of letters: the first takes the spare layer, and the one
+  // beyond the array draws apart, in a call of its own.
+  make(3, 2);
   EXPECT_EQ(device.pageCapacity(), 2);
+  std::vector<GlVertex> corners;
+  std::vector<GlRun> runs;
+  for (int i = 0; i < Count(pages); ++i) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+      // A few texels of the page's top left corner, which holds its look.
+      const Vec2 texel = corner * 1e-3F;
+      corners.push_back({.x = static_cast<float>(i) + corner.x,
+                         .y = corner.y,
+                         .u = texel.x,
+                         .v = texel.y,
+                         .tint = {255, 255, 255, 255}});
+    }
+    runs.push_back({.texture = pages[i].get(), .quadCount = 1});
+  }
+  device.BeginFrame({Count(pages), 1}, {0, 0, 0, 1});
+  device.Draw(corners, runs, {0, 0, Count(pages), 1});
+  EXPECT_EQ(device.drawCalls(), 2);
+  const Bitmap frame = device.ReadFrame();
+  for (int i = 0; i < Count(pages); ++i) {
+    EXPECT_FALSE(pages[i]->IsLost()) << i;
+    EXPECT_THAT(frame.At(i, 0), Looks(kLooks[i])) << i;
+  }
 }
 
 TEST_F(Drawing, AFullSizeFrameDrawnInTheWindowLooksAsOneDrawnOffScreen) {
