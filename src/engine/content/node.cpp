@@ -6,7 +6,6 @@
 #include <yaml-cpp/parser.h>
 
 #include <algorithm>
-#include <functional>
 #include <istream>
 #include <map>
 #include <optional>
@@ -38,21 +37,24 @@ constexpr std::size_t kMostRepeatedKilobytes = 64;
 constexpr std::size_t kMostAheadKilobytes = 64;
 
 /// Ends the reading of a file once its fault has been reported.
-struct Refused {};
+struct Refused {
+  int line = 0;
+};
+/// Ends the reading of a file whose parser has read too far past the last value that it gave.
+struct RanOn {};
 
-/// Hands the text to the parser a few kilobytes at a time, and says how far it has read.
+/// Hands the text to the parser a few kilobytes at a time, as far as it is allowed.
 class Window final : public std::streambuf {
  public:
   explicit Window(const std::string& text) : text(text) {}
 
-  std::size_t Read() const { return end; }
-  /// Called before each further read; may throw.
-  std::function<void()> beforeRead;
+  /// Lets the parser read up to `kMostAheadKilobytes` past what it has read so far.
+  void AllowMore() { allowed = end + kMostAheadKilobytes * 1024; }
 
  protected:
   int_type underflow() override {
     if (end == text.size()) return traits_type::eof();
-    beforeRead();
+    if (end > allowed) throw RanOn{};
     constexpr std::size_t kStep = 4096;
     char* const start = const_cast<char*>(text.data()) + end;
     end = std::min(end + kStep, text.size());
@@ -63,6 +65,7 @@ class Window final : public std::streambuf {
  private:
   const std::string& text;
   std::size_t end = 0;
+  std::size_t allowed = kMostAheadKilobytes * 1024;
 };
 
 struct Size {
@@ -79,14 +82,15 @@ void Measure(const Node& node, Size& size) {
 /// Builds nodes from the parser's events, and stops as soon as the file asks for more than the game could use.
 class Builder final : public YAML::EventHandler {
  public:
-  Builder(std::string_view file, Window& window) : file(file), window(window) {
-    window.beforeRead = [this] {
-      if (this->window.Read() - readAtLastValue <= kMostAheadKilobytes * 1024) return;
-      Refuse(Here(lastLine), fmt::format("a value or comment runs on for more than {} KB", kMostAheadKilobytes));
-    };
-  }
+  Builder(std::string_view file, Window& window) : file(file), window(window) {}
 
   Node TakeRoot() { return std::move(root); }
+  /// Nothing, once the fault is reported.
+  Node RefuseRunOn() const {
+    const Node place = Here(lastLine);
+    place.Fault(fmt::format("a value or comment runs on for more than {} KB", kMostAheadKilobytes));
+    return {.file = file, .line = place.line};
+  }
 
   void OnDocumentStart(const YAML::Mark& /*mark*/) override {}
   void OnDocumentEnd() override {}
@@ -151,7 +155,7 @@ class Builder final : public YAML::EventHandler {
 
   [[noreturn]] static void Refuse(const Node& place, std::string_view message) {
     place.Fault(message);
-    throw Refused{};
+    throw Refused{place.line};
   }
 
   void Count(const Node& place, int count) {
@@ -171,7 +175,7 @@ class Builder final : public YAML::EventHandler {
   }
 
   Node Begin(const YAML::Mark& mark) {
-    readAtLastValue = window.Read();
+    window.AllowMore();
     lastLine = mark.line + 1;
     Node node = Here(lastLine);
     Count(node, 1);
@@ -217,11 +221,11 @@ class Builder final : public YAML::EventHandler {
   Node root{.file = file};
   int values = 0;
   Size repeated;
-  std::size_t readAtLastValue = 0;
   int lastLine = 1;
 };
 
 }  // namespace
+
 const Node* Node::Find(std::string_view wanted) const {
   const auto found = std::ranges::find(items, wanted, &Node::key);
   return IsMap() && found != items.end() ? &*found : nullptr;
@@ -258,8 +262,10 @@ Node ParseYaml(const std::string& text, std::string_view file) {
     Node nothing{.file = file, .line = error.mark.line + 1};
     nothing.Fault("expected valid YAML: " + error.msg);
     return nothing;
-  } catch (const Refused&) {
-    return Node{.file = file, .line = 1};
+  } catch (const RanOn&) {
+    return builder.RefuseRunOn();
+  } catch (const Refused& refused) {
+    return Node{.file = file, .line = refused.line};
   }
   return builder.TakeRoot();
 }
