@@ -37,6 +37,7 @@ TEST(Launch, BadSettingsAreRefusedWithFileAndLine) {
       {"feedbackRecipients: [team@example.org, 'a@b.org?bcc=c@d.org']", "expected a mail address"},
       {fmt::format("feedbackRecipients: [{}]", fmt::join(std::vector<std::string>(10'001, "team@example.org"), ", ")),
        "feedbackRecipients: a list holds more than 10000 entries"},
+      {"timeHost: " + std::string(70, '[') + std::string(70, ']'), "lists and maps nest more than 64 deep"},
       {"remoteValues: {in_game_level_show_ads: '4.5'}", "expected a whole number"},
       {"remoteValues: {show_interstitial_ads_interval: '99999999999999999999'}", "expected a whole number"},
       {"remoteValues: {in_game_reward_enabled: 'yes'}", "expected true or false"},
