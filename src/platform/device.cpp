@@ -18,6 +18,10 @@ using SdlMemory = std::unique_ptr<T, decltype(&SDL_free)>;
 
 FakeDesktop* fake = nullptr;
 
+/// The game writes sixteen digits. A file far longer is no id of the game's, and every board that shows the id would
+/// hold a copy of it.
+constexpr std::size_t kLongestId = 256;
+
 }  // namespace
 
 std::string Device::ApplicationVersion() { return TREADFALL_VERSION; }
@@ -32,7 +36,7 @@ std::string Device::Platform() { return SDL_GetPlatform(); }
 
 std::string Device::UniqueId() {
   const std::filesystem::path path = Files::DataDir() / "device-id";
-  if (const auto kept = Files::Read(path); kept && !kept->empty()) return *kept;
+  if (const auto kept = Files::Read(path); kept && !kept->empty() && kept->size() <= kLongestId) return *kept;
   std::random_device chance;
   std::string id = fmt::format("{:08x}{:08x}", chance(), chance());
   if (!Files::DataDir().empty() && !Files::Write(path, id)) Log::Warning("cannot write {}", path.string());

@@ -27,7 +27,7 @@ TEST(Launch, TheDataFoldersSettingsOverrideKeyByKey) {
 
 TEST(Launch, BadSettingsAreRefusedWithFileAndLine) {
   const TemporaryFolder folder;
-  const std::pair<const char*, const char*> cases[] = {
+  const std::pair<std::string, std::string> cases[] = {
       {"timePort: soon", "expected a whole number"},
       {"timePort: -5", "expected a port from 1 to 65535"},
       {"timeHots: x", "unknown field"},
@@ -35,6 +35,9 @@ TEST(Launch, BadSettingsAreRefusedWithFileAndLine) {
       {"timeHost: &loop [*loop, *loop]", "inside its own anchor"},
       {"feedbackRecipients: 5", "expected a mail address, found \"5\""},
       {"feedbackRecipients: [team@example.org, 'a@b.org?bcc=c@d.org']", "expected a mail address"},
+      {fmt::format("feedbackRecipients: [{}]", fmt::join(std::vector<std::string>(10'001, "team@example.org"), ", ")),
+       "feedbackRecipients: a list holds more than 10000 entries"},
+      {"timeHost: " + std::string(70, '[') + std::string(70, ']'), "lists and maps nest more than 64 deep"},
       {"remoteValues: {in_game_level_show_ads: '4.5'}", "expected a whole number"},
       {"remoteValues: {show_interstitial_ads_interval: '99999999999999999999'}", "expected a whole number"},
       {"remoteValues: {in_game_reward_enabled: 'yes'}", "expected true or false"},

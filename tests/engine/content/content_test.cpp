@@ -136,6 +136,50 @@ TEST_F(Content, EveryFaultGivesFileLineAndWhatWasExpected) {
   }
 }
 
+std::string Repeat(std::string_view text, int times) {
+  std::string repeated;
+  for (int time = 0; time < times; ++time) repeated += text;
+  return repeated;
+}
+
+TEST_F(Content, AFileThatAsksForMoreThanTheGameCanUseIsRefusedAtOnce) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"list:\n" + Repeat("- a\n", 10'010), "test.yaml:1: list: a list holds more than 10000 entries"},
+      {"map: {" + Repeat("k: v, ", 10'001) + "}", "test.yaml:1: map: a map holds more than 10000 entries"},
+      {"a:\n" + Repeat("- ", 70) + "x", "test.yaml:2: lists and maps nest more than 64 deep"},
+      {"deep: " + Repeat("[", 70) + Repeat("]", 70), "test.yaml:1: lists and maps nest more than 64 deep"},
+      {[] {
+         std::string nested;
+         for (int level = 0; level < 70; ++level) nested += std::string(2 * level, ' ') + "k:\n";
+         return nested;
+       }(),
+       "test.yaml:64: k: lists and maps nest more than 64 deep"},
+      {"text: " + std::string(100'000, 'x'), "test.yaml:1: text: a value or comment runs on for more than 64 KB"},
+      {"\n\nlist: [" + Repeat("[", 100'000), "test.yaml:3: a value or comment runs on for more than 64 KB"},
+      {"{" + Repeat("k: v, ", 20'000) + "}", "test.yaml:1: a value or comment runs on for more than 64 KB"},
+      {"a: 1\nb: 2\n# " + std::string(100'000, 'x'), "test.yaml:2: a value or comment runs on for more than 64 KB"},
+      {Repeat("- [" + Repeat("a, ", 9'999) + "]\n", 11), "test.yaml:10: the file holds more than 100000 values"},
+      {"a: &a " + std::string(40'000, 'x') + "\nb: [*a, *a]", "test.yaml:2: aliases repeat more than 64 KB of text"},
+  };
+  for (const auto& [yaml, message] : cases) {
+    const LogCapture log;
+    // Reading stops where the bound is crossed, before the broken end.
+    const Node root = ParseYaml(yaml + "\n]", "test.yaml");
+    EXPECT_TRUE(root.IsNone()) << message;
+    EXPECT_THAT(log.lines, ElementsAre(HasSubstr(message)));
+  }
+}
+
+TEST_F(Content, AFileAtTheBoundsIsRead) {
+  const Node root =
+      ParseYaml("list: [" + Repeat("a, ", 10'000) + "]\ndeep: " + Repeat("[", 63) + Repeat("]", 63) +
+                    "\ntext: " + std::string(60'000, 'x') + "\nshort: &s x\nrepeats: [" + Repeat("*s, ", 1000) + "]",
+                "test.yaml");
+  EXPECT_EQ(root.Find("list")->items.size(), 10'000U);
+  EXPECT_EQ(root.Find("text")->text.size(), 60'000U);
+  EXPECT_EQ(root.Find("repeats")->items.back().text, "x");
+}
+
 TEST_F(Content, OnePassReportsAllOfAFilesFaults) {
   const LogCapture log;
   Make("Gadget: {count: a}\nchildren:\n  one: {Gadget: {mood: b}}");
