@@ -92,7 +92,8 @@ std::uintmax_t MostBytes(FileKind kind) {
     case FileKind::font: return 32 * kMegabyte;
     case FileKind::page:
     case FileKind::sound: return 64 * kMegabyte;
-    case FileKind::save: return 1024 * kMegabyte;
+    case FileKind::save: return 16 * kMegabyte;
+    case FileKind::saveLog: return 32 * kMegabyte;
   }
   return 0;
 }
