@@ -98,6 +98,10 @@ std::uintmax_t MostBytes(FileKind kind) {
   return 0;
 }
 
+std::string TooLarge(FileKind kind) {
+  return fmt::format("larger than {} MB, the most that it may be", MostBytes(kind) / kMegabyte);
+}
+
 Result<OpenFile> Files::Open(const fs::path& path, FileKind kind) {
   NoteOpened(path);
   // Without O_NONBLOCK, opening a pipe would wait for a writer.
@@ -116,7 +120,7 @@ Result<OpenFile> Files::Open(const fs::path& path, FileKind kind) {
   } else if (!S_ISREG(facts.st_mode)) {
     fault = "not a regular file";
   } else if (static_cast<std::uintmax_t>(facts.st_size) > MostBytes(kind)) {
-    fault = fmt::format("larger than {} MB, the most that it may be", MostBytes(kind) / kMegabyte);
+    fault = TooLarge(kind);
   } else if (fcntl(descriptor, F_SETFL, 0) != 0) {
     fault = Unreadable(errno);
   } else {

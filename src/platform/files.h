@@ -21,6 +21,8 @@ inline constexpr std::string_view kMissingFile = "missing";
 
 /// The most bytes that a file of that kind may hold.
 std::uintmax_t MostBytes(FileKind kind);
+/// What Files says of a file beyond that bound.
+std::string TooLarge(FileKind kind);
 
 /// An open regular file within its kind's bound, for a library that reads it by itself.
 struct OpenFile {

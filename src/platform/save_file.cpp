@@ -49,9 +49,14 @@ void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
   sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
-/// SQLite's verdict on reading the whole file.
+/// SQLite's verdict on reading the whole file, or SQLITE_TOOBIG beyond the bound of a save.
 int ReadAll(sqlite3* database, Store::Entries& entries) {
   entries.clear();
+  // A log may hold pages beyond the end of the file: the bound is on the two together.
+  const Statement size =
+      Prepare(database, "SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()");
+  if (!size || sqlite3_step(size.get()) != SQLITE_ROW) return sqlite3_errcode(database);
+  if (static_cast<uintmax_t>(sqlite3_column_int64(size.get(), 0)) > MostBytes(FileKind::save)) return SQLITE_TOOBIG;
   const Statement check = Prepare(database, "PRAGMA integrity_check");
   if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database);
   if (Text(check, 0) != "ok") return SQLITE_CORRUPT;
@@ -184,6 +189,7 @@ Result<Store::Recovery> ReadOrRecover(const fs::path& path, const fs::path& back
   while (fs::exists(path, error)) {
     const int status = ReadFile(path, entries);
     if (status == SQLITE_OK) break;
+    if (status == SQLITE_TOOBIG) return Refusal(path, TooLarge(FileKind::save));
     if (!IsDamage(status)) return CannotOpen(path, sqlite3_errstr(status));
     entries.clear();
     const bool hasBackup = fs::exists(backup, error);

@@ -56,16 +56,18 @@ void MakeSyncsSlow() {
   sqlite3_vfs_register(&slow, 1);
 }
 
-/// What the folder holds besides the lock, each entry with its kind, size and time of change.
+/// What the folder holds besides the lock, each entry with its kind, size and time of change. SQLite rewrites the
+/// index of a log whenever it reads the log, so that index has no time.
 std::map<std::string, std::string> Listing(const fs::path& folder) {
   std::map<std::string, std::string> listing;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    if (entry.path().filename() == "game.lock") continue;
+    const fs::path name = entry.path().filename();
+    if (name == "game.lock") continue;
     const auto status = entry.symlink_status(error);
     const uintmax_t size = status.type() == fs::file_type::regular ? entry.file_size(error) : 0;
-    listing[entry.path().filename()] = fmt::format("{} {} {}", static_cast<int>(status.type()), size,
-                                                   entry.last_write_time(error).time_since_epoch().count());
+    const auto changed = name == "save.db-shm" ? 0 : entry.last_write_time(error).time_since_epoch().count();
+    listing[name] = fmt::format("{} {} {}", static_cast<int>(status.type()), size, changed);
   }
   return listing;
 }
@@ -162,6 +164,18 @@ TEST(Store, RefusesASaveThatItCouldNotHaveWrittenOrCannotOpenAndLeavesTheFolderA
     Files::Write(file, "");
     fs::resize_file(file, MostBytes(kind) + 1);
   };
+  // What another program's writer leaves when it stops before folding its log into the file.
+  const auto grownByItsLog = [](const fs::path& save) {
+    sqlite3* database = nullptr;
+    sqlite3_open(save.c_str(), &database);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_exec(
+        database,
+        "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+        "INSERT INTO prefs VALUES('unused', randomblob(17000000));",
+        nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+  };
   const struct {
     const char* what;
     std::function<void(const fs::path&)> make;
@@ -185,6 +199,7 @@ TEST(Store, RefusesASaveThatItCouldNotHaveWrittenOrCannotOpenAndLeavesTheFolderA
          grown(save.string() + "-wal", FileKind::saveLog);
        },
        "save.db-wal: larger than 32 MB, the most that it may be"},
+      {"grown past its bound by its log", grownByItsLog, "save.db: larger than 16 MB, the most that it may be"},
       // A bound on the size of files stands for the full disk, and the message is SQLite's.
       {"a full disk, on the first launch", [](const fs::path&) {}, "save.db: "},
       {"a full disk", sound, "save.db: "},
