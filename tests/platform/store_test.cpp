@@ -221,7 +221,7 @@ TEST(Store, RefusesASaveThatItCouldNotHaveWrittenOrCannotOpenAndLeavesTheFolderA
   }
 }
 
-TEST(Store, SaysThatTheFolderPathIsLongerThanTheSaveAllowsBeforeMakingAnything) {
+TEST(Store, SaysThatTheFolderPathIsTooLongAndMakesNothing) {
   constexpr size_t kLongest = 488;
   const TemporaryFolder folder;
   const auto ofLength = [&](size_t length) {
@@ -238,6 +238,11 @@ TEST(Store, SaysThatTheFolderPathIsLongerThanTheSaveAllowsBeforeMakingAnything) 
   EXPECT_EQ(refused.failure().message,
             fmt::format("cannot keep the save in {}: its path is longer than 488 bytes, the most that the save allows",
                         tooLong.string()));
+  EXPECT_TRUE(fs::is_empty(folder.path()));
+  // A name longer than the system allows, below a folder that is not there yet.
+  const fs::path longName = folder.path() / "new" / std::string(256, 'x');
+  EXPECT_EQ(Store::Open(longName).failure().message,
+            "cannot make the folder " + longName.string() + ": File name too long");
   EXPECT_TRUE(fs::is_empty(folder.path()));
 
   // At the bound the backup, the longest name, is made as well.
