@@ -71,8 +71,14 @@ std::error_code MakeFolders(const fs::path& folder) {
 FolderLock::FolderLock(fs::path folder, Held held) : folder(std::move(folder)), held(std::move(held)) {}
 
 Result<FolderLock> FolderLock::Take(const fs::path& folder) {
-  if (const std::error_code error = MakeFolders(folder))
-    return Failure{fmt::format("cannot make the folder {}: {}", folder.string(), error.message())};
+  if (const std::error_code error = MakeFolders(folder)) {
+    std::error_code ignored;
+    // The system would call a link to nothing a file that exists.
+    const fs::path target = fs::read_symlink(folder, ignored);
+    const std::string why =
+        target.empty() ? error.message() : fmt::format("a link to {}, which is missing", target.string());
+    return Failure{fmt::format("cannot make the folder {}: {}", folder.string(), why)};
+  }
   const fs::path file = folder / kFileName;
   for (int attempt = 0; attempt < kTries; ++attempt) {
     Descriptor opened = Open(file, O_CREAT);

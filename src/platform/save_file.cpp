@@ -119,6 +119,12 @@ std::optional<Failure> CheckFiles(const fs::path& path) {
     const auto opened = Files::Open(file, kind);
     if (!opened && opened.failure().message != kMissingFile) return Refusal(file, opened.failure().message);
   }
+  // SQLite makes a save at the end of a link to nothing, when its folder is there.
+  std::error_code error;
+  const fs::path target = path.parent_path() / fs::read_symlink(path, error);
+  if (!error && !fs::exists(target, error) && !fs::is_directory(target.parent_path(), error)) {
+    return Refusal(path, fmt::format("a link to {}, whose folder is missing", target.string()));
+  }
   return std::nullopt;
 }
 

@@ -185,6 +185,8 @@ TEST(Store, RefusesASaveThatItCouldNotHaveWrittenOrCannotOpenAndLeavesTheFolderA
       {"a pipe", [](const fs::path& save) { mkfifo(save.c_str(), 0600); }, "save.db: not a regular file"},
       {"a link to an endless device", [](const fs::path& save) { fs::create_symlink("/dev/zero", save); },
        "save.db: not a regular file"},
+      {"a link to a folder that is missing", [](const fs::path& save) { fs::create_symlink("/nowhere/save.db", save); },
+       "save.db: a link to /nowhere/save.db, whose folder is missing"},
       {"grown past its bound", [&](const fs::path& save) { grown(save, FileKind::save); },
        "save.db: larger than 16 MB, the most that it may be"},
       {"a log that is a folder",
@@ -313,6 +315,10 @@ TEST_F(StoreTest, RefusesASecondGameInThisProcessOrAnotherAndAFolderThatCannotBe
   EXPECT_EXIT(opening(), ::testing::ExitedWithCode(EXIT_SUCCESS), "another game is already running");
   EXPECT_THAT(Store::Open(save / "below").failure().message,
               HasSubstr("cannot make the folder " + (save / "below").string() + ": Not a directory"));
+  const fs::path link = folder.path() / "link";
+  fs::create_symlink("/nowhere", link);
+  EXPECT_EQ(Store::Open(link).failure().message,
+            "cannot make the folder " + link.string() + ": a link to /nowhere, which is missing");
   EXPECT_EQ(&Store::Current(), first.get());
 }
 
