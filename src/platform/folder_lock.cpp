@@ -75,8 +75,9 @@ Result<FolderLock> FolderLock::Take(const fs::path& folder) {
     std::error_code ignored;
     // The system would call a link to nothing a file that exists.
     const fs::path target = fs::read_symlink(folder, ignored);
+    const bool leadsNowhere = !target.empty() && !fs::exists(folder, ignored);
     const std::string why =
-        target.empty() ? error.message() : fmt::format("a link to {}, which is missing", target.string());
+        leadsNowhere ? fmt::format("a link to {}, which is missing", target.string()) : error.message();
     return Failure{fmt::format("cannot make the folder {}: {}", folder.string(), why)};
   }
   const fs::path file = folder / kFileName;
