@@ -92,9 +92,14 @@ std::uintmax_t MostBytes(FileKind kind) {
     case FileKind::font: return 32 * kMegabyte;
     case FileKind::page:
     case FileKind::sound: return 64 * kMegabyte;
-    case FileKind::save: return 1024 * kMegabyte;
+    case FileKind::save: return 16 * kMegabyte;
+    case FileKind::saveLog: return 32 * kMegabyte;
   }
   return 0;
+}
+
+std::string TooLarge(FileKind kind) {
+  return fmt::format("larger than {} MB, the most that it may be", MostBytes(kind) / kMegabyte);
 }
 
 Result<OpenFile> Files::Open(const fs::path& path, FileKind kind) {
@@ -115,7 +120,7 @@ Result<OpenFile> Files::Open(const fs::path& path, FileKind kind) {
   } else if (!S_ISREG(facts.st_mode)) {
     fault = "not a regular file";
   } else if (static_cast<std::uintmax_t>(facts.st_size) > MostBytes(kind)) {
-    fault = fmt::format("larger than {} MB, the most that it may be", MostBytes(kind) / kMegabyte);
+    fault = TooLarge(kind);
   } else if (fcntl(descriptor, F_SETFL, 0) != 0) {
     fault = Unreadable(errno);
   } else {

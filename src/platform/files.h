@@ -14,13 +14,15 @@ namespace tf {
 
 /// The kinds of file that the game reads. Each has a bound on its size, so that a link to an endless device or a
 /// file grown by mistake can never grow the game.
-enum class FileKind { text, page, font, sound, picture, save };
+enum class FileKind { text, page, font, sound, picture, save, saveLog };
 
 /// What Files says of a file that is not there.
 inline constexpr std::string_view kMissingFile = "missing";
 
 /// The most bytes that a file of that kind may hold.
 std::uintmax_t MostBytes(FileKind kind);
+/// What Files says of a file beyond that bound.
+std::string TooLarge(FileKind kind);
 
 /// An open regular file within its kind's bound, for a library that reads it by itself.
 struct OpenFile {

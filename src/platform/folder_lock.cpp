@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 namespace tf {
 namespace {
@@ -50,14 +51,35 @@ Descriptor Open(const fs::path& file, int creation) {
   return Descriptor(open(file.c_str(), O_RDWR | O_CLOEXEC | creation, S_IRUSR | S_IWUSR));
 }
 
+/// Makes the folder and those on its way to it, and takes away those that it made when it fails.
+std::error_code MakeFolders(const fs::path& folder) {
+  std::error_code error;
+  std::vector<fs::path> missing;
+  for (fs::path place = folder; !place.empty() && !fs::exists(fs::symlink_status(place, error));
+       place = place.parent_path()) {
+    missing.push_back(place);
+  }
+  fs::create_directories(folder, error);
+  if (!error) return error;
+  std::error_code ignored;
+  for (const fs::path& made : missing) fs::remove(made, ignored);
+  return error;
+}
+
 }  // namespace
 
 FolderLock::FolderLock(fs::path folder, Held held) : folder(std::move(folder)), held(std::move(held)) {}
 
 Result<FolderLock> FolderLock::Take(const fs::path& folder) {
-  std::error_code error;
-  fs::create_directories(folder, error);
-  if (error) return Failure{fmt::format("cannot make the folder {}: {}", folder.string(), error.message())};
+  if (const std::error_code error = MakeFolders(folder)) {
+    std::error_code ignored;
+    // The system would call a link to nothing a file that exists.
+    const fs::path target = fs::read_symlink(folder, ignored);
+    const bool leadsNowhere = !target.empty() && !fs::exists(folder, ignored);
+    const std::string why =
+        leadsNowhere ? fmt::format("a link to {}, which is missing", target.string()) : error.message();
+    return Failure{fmt::format("cannot make the folder {}: {}", folder.string(), why)};
+  }
   const fs::path file = folder / kFileName;
   for (int attempt = 0; attempt < kTries; ++attempt) {
     Descriptor opened = Open(file, O_CREAT);

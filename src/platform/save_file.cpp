@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -48,9 +49,14 @@ void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
   sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
-/// SQLite's verdict on reading the whole file.
+/// SQLite's verdict on reading the whole file, or SQLITE_TOOBIG beyond the bound of a save.
 int ReadAll(sqlite3* database, Store::Entries& entries) {
   entries.clear();
+  // A log may hold pages beyond the end of the file: the bound is on the two together.
+  const Statement size =
+      Prepare(database, "SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()");
+  if (!size || sqlite3_step(size.get()) != SQLITE_ROW) return sqlite3_errcode(database);
+  if (static_cast<uintmax_t>(sqlite3_column_int64(size.get(), 0)) > MostBytes(FileKind::save)) return SQLITE_TOOBIG;
   const Statement check = Prepare(database, "PRAGMA integrity_check");
   if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database);
   if (Text(check, 0) != "ok") return SQLITE_CORRUPT;
@@ -79,13 +85,71 @@ int ReadFile(const fs::path& path, Store::Entries& entries) {
   return ReadAll(database.get(), entries);
 }
 
+Failure Refusal(const fs::path& path, std::string_view reason) {
+  return {fmt::format("cannot open {}: {}", path.string(), reason)};
+}
+
 /// SQLite calls a full disk a "disk I/O error".
 Failure CannotOpen(const fs::path& path, std::string_view reason) {
   constexpr uintmax_t kRoomToWork = 1 << 20;
   std::error_code error;
   const bool isFull = fs::space(path.parent_path(), error).available < kRoomToWork;
-  return {fmt::format("cannot open {}: {}", path.string(), isFull ? "the disk is full" : reason)};
+  return Refusal(path, isFull ? "the disk is full" : reason);
 }
+
+/// SQLite refuses a file whose path leaves no room within its bound for "-journal" after it, and the backup's draft
+/// is the longest name that it opens in the folder.
+std::optional<Failure> CheckPathLength(const fs::path& folder) {
+  const size_t most = sqlite3_vfs_find(nullptr)->mxPathname - std::strlen("-journal") - std::strlen("/save.db.bak.new");
+  std::error_code error;
+  const fs::path absolute = fs::absolute(folder, error);
+  const fs::path resolved = fs::weakly_canonical(absolute, error);
+  if ((error ? absolute : resolved).string().size() <= most) return std::nullopt;
+  return Failure{
+      fmt::format("cannot keep the save in {}: its path is longer than {} bytes, the most that the save allows",
+                  folder.string(), most)};
+}
+
+/// A save and logs that the game could never have written, or that SQLite could not open, are refused before it
+/// touches them: reading is then bounded by what the game writes.
+std::optional<Failure> CheckFiles(const fs::path& path) {
+  const std::pair<fs::path, FileKind> files[] = {
+      {path, FileKind::save}, {path.string() + "-wal", FileKind::saveLog}, {path.string() + "-shm", FileKind::saveLog}};
+  for (const auto& [file, kind] : files) {
+    const auto opened = Files::Open(file, kind);
+    if (!opened && opened.failure().message != kMissingFile) return Refusal(file, opened.failure().message);
+  }
+  // SQLite makes a save at the end of a link to nothing, when its folder is there.
+  std::error_code error;
+  const fs::path target = path.parent_path() / fs::read_symlink(path, error);
+  if (!error && !fs::exists(target, error) && !fs::is_directory(target.parent_path(), error)) {
+    return Refusal(path, fmt::format("a link to {}, whose folder is missing", target.string()));
+  }
+  return std::nullopt;
+}
+
+/// What SQLite makes beside the save and a refused launch leaves no trace of: the file on a first launch, and logs.
+class Leftovers {
+ public:
+  explicit Leftovers(const fs::path& path) {
+    for (fs::path file : {path, fs::path(path.string() + "-wal"), fs::path(path.string() + "-shm")}) {
+      std::error_code error;
+      if (fs::symlink_status(file, error).type() == fs::file_type::not_found) made.push_back(std::move(file));
+    }
+  }
+  ~Leftovers() {
+    std::error_code error;
+    for (const fs::path& file : made) fs::remove(file, error);
+  }
+  Leftovers(const Leftovers&) = delete;
+  Leftovers& operator=(const Leftovers&) = delete;
+
+  /// The launch goes on, and what was made is the game's.
+  void Keep() { made.clear(); }
+
+ private:
+  std::vector<fs::path> made;
+};
 
 Failure CannotWrite(const fs::path& path) {
   return {fmt::format("cannot write to {}: {}", path.string(), std::strerror(errno))};
@@ -99,7 +163,13 @@ Result<fs::path> SetAside(const fs::path& path) {
     aside = fmt::format("{}.damaged-{}", path.string(), number);
   }
   fs::remove(path.string() + "-shm", error);
-  fs::rename(path.string() + "-wal", aside.string() + "-wal", error);
+  // Reading the file may have made an empty log; one that holds frames goes with the file.
+  const fs::path log = path.string() + "-wal";
+  if (fs::file_size(log, error) == 0) {
+    fs::remove(log, error);
+  } else {
+    fs::rename(log, aside.string() + "-wal", error);
+  }
   fs::rename(path, aside, error);
   if (error) return Failure{fmt::format("cannot set the damaged {} aside: {}", path.string(), error.message())};
   return aside;
@@ -125,6 +195,7 @@ Result<Store::Recovery> ReadOrRecover(const fs::path& path, const fs::path& back
   while (fs::exists(path, error)) {
     const int status = ReadFile(path, entries);
     if (status == SQLITE_OK) break;
+    if (status == SQLITE_TOOBIG) return Refusal(path, TooLarge(FileKind::save));
     if (!IsDamage(status)) return CannotOpen(path, sqlite3_errstr(status));
     entries.clear();
     const bool hasBackup = fs::exists(backup, error);
@@ -155,6 +226,7 @@ void BackUp(sqlite3* database, const fs::path& backup) {
 void SaveFile::Close::operator()(sqlite3* database) const { sqlite3_close_v2(database); }
 
 Result<std::unique_ptr<SaveFile>> SaveFile::Open(const fs::path& folder, Store::Entries& entries) {
+  if (auto tooLong = CheckPathLength(folder)) return *tooLong;
   auto lock = FolderLock::Take(folder);
   if (!lock) return lock.failure();
   const fs::path path = folder / "save.db";
@@ -163,6 +235,8 @@ Result<std::unique_ptr<SaveFile>> SaveFile::Open(const fs::path& folder, Store::
   for (const fs::path& place : {folder, path}) {
     if (access(place.c_str(), W_OK) != 0 && errno != ENOENT) return CannotWrite(place);
   }
+  if (auto refused = CheckFiles(path)) return *refused;
+  Leftovers leftovers(path);
   auto recovery = ReadOrRecover(path, backup, entries);
   if (!recovery) return recovery.failure();
 
@@ -173,6 +247,7 @@ Result<std::unique_ptr<SaveFile>> SaveFile::Open(const fs::path& folder, Store::
     return CannotOpen(path, sqlite3_errmsg(database.get()));
   }
   if (!entries.empty()) BackUp(database.get(), backup);
+  leftovers.Keep();
   return std::make_unique<SaveFile>(std::move(*lock), std::move(database), path, *recovery);
 }
 

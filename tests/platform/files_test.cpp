@@ -91,7 +91,7 @@ TEST(Files, ReadsOnlyARegularFileWithinTheBoundOfItsKindAndSaysWhatIsWrongWithAn
     EXPECT_EQ(bytes ? "" : bytes.failure().message, said) << name;
   }
   EXPECT_EQ(*Files::Load(at / "settings.yaml", FileKind::text), "timePort: 13");
-  EXPECT_TRUE(Files::Load(at / "huge", FileKind::save));
+  EXPECT_TRUE(Files::Load(at / "huge", FileKind::page));
 }
 
 TEST(Files, SaysThatAFileThatItMayNotReadIsUnreadable) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -54,13 +56,31 @@ void MakeSyncsSlow() {
   sqlite3_vfs_register(&slow, 1);
 }
 
+/// What the folder holds besides the lock, each entry with its kind, size and time of change. SQLite rewrites the
+/// index of a log whenever it reads the log, so that index has no time.
+std::map<std::string, std::string> Listing(const fs::path& folder) {
+  std::map<std::string, std::string> listing;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const fs::path name = entry.path().filename();
+    if (name == "game.lock") continue;
+    const auto status = entry.symlink_status(error);
+    const uintmax_t size = status.type() == fs::file_type::regular ? entry.file_size(error) : 0;
+    const auto changed = name == "save.db-shm" ? 0 : entry.last_write_time(error).time_since_epoch().count();
+    listing[name] = fmt::format("{} {} {}", static_cast<int>(status.type()), size, changed);
+  }
+  return listing;
+}
+
+std::unique_ptr<Store> Opened(const fs::path& folder) {
+  auto store = Store::Open(folder);
+  if (!store) Log::Fatal(store.failure().message);
+  return std::move(*store);
+}
+
 class StoreTest : public ::testing::Test {
  protected:
-  std::unique_ptr<Store> Open() {
-    auto store = Store::Open(folder.path());
-    if (!store) Log::Fatal(store.failure().message);
-    return std::move(*store);
-  }
+  std::unique_ptr<Store> Open() { return Opened(folder.path()); }
 
   TemporaryFolder folder;
   const fs::path save = folder.path() / "save.db";
@@ -103,6 +123,11 @@ TEST_F(StoreTest, SetsADamagedSaveAsideAndGoesBackToTheBackup) {
     EXPECT_TRUE(log.Contains("going back to the backup"));
     EXPECT_EQ(Files::Read(fmt::format("{}.damaged-{}", save.string(), number++)), damaged);
   }
+  // Only the kept files: nothing of the logs that reading them made.
+  std::vector<std::string> names;
+  for (const auto& [name, facts] : Listing(folder.path())) names.push_back(name);
+  EXPECT_THAT(names, ::testing::ElementsAre("save.db", "save.db.bak", "save.db.damaged-1", "save.db.damaged-2",
+                                            "save.db.damaged-3", "save.db.damaged-4"));
 }
 
 TEST_F(StoreTest, StartsAfreshWhenTheBackupIsDamagedToo) {
@@ -131,6 +156,102 @@ TEST_F(StoreTest, ALaunchOnAFullDiskIsRefusedAndHarmsNothing) {
   EXPECT_FALSE(opensOnAFullDisk());
   EXPECT_EQ(Files::Read(save), "garbage");
   EXPECT_EQ(Open()->GetInt("gold"), 5);
+}
+
+TEST(Store, RefusesASaveThatItCouldNotHaveWrittenOrCannotOpenAndLeavesTheFolderAsItWas) {
+  const auto sound = [](const fs::path& save) { Opened(save.parent_path())->SetInt("gold", 5); };
+  const auto grown = [](const fs::path& file, FileKind kind) {
+    Files::Write(file, "");
+    fs::resize_file(file, MostBytes(kind) + 1);
+  };
+  // What another program's writer leaves when it stops before folding its log into the file.
+  const auto grownByItsLog = [](const fs::path& save) {
+    sqlite3* database = nullptr;
+    sqlite3_open(save.c_str(), &database);
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_exec(
+        database,
+        "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; CREATE TABLE prefs(key TEXT PRIMARY KEY, value);"
+        "INSERT INTO prefs VALUES('unused', randomblob(17000000));",
+        nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+  };
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    std::string says;
+  } cases[] = {
+      {"a folder", [](const fs::path& save) { fs::create_directory(save); }, "save.db: a folder"},
+      {"a pipe", [](const fs::path& save) { mkfifo(save.c_str(), 0600); }, "save.db: not a regular file"},
+      {"a link to an endless device", [](const fs::path& save) { fs::create_symlink("/dev/zero", save); },
+       "save.db: not a regular file"},
+      {"a link to a folder that is missing", [](const fs::path& save) { fs::create_symlink("/nowhere/save.db", save); },
+       "save.db: a link to /nowhere/save.db, whose folder is missing"},
+      {"grown past its bound", [&](const fs::path& save) { grown(save, FileKind::save); },
+       "save.db: larger than 16 MB, the most that it may be"},
+      {"a log that is a folder",
+       [&](const fs::path& save) {
+         sound(save);
+         fs::create_directory(save.string() + "-wal");
+       },
+       "save.db-wal: a folder"},
+      {"a log grown past its bound",
+       [&](const fs::path& save) {
+         sound(save);
+         grown(save.string() + "-wal", FileKind::saveLog);
+       },
+       "save.db-wal: larger than 32 MB, the most that it may be"},
+      {"grown past its bound by its log", grownByItsLog, "save.db: larger than 16 MB, the most that it may be"},
+      // A bound on the size of files stands for the full disk, and the message is SQLite's.
+      {"a full disk, on the first launch", [](const fs::path&) {}, "save.db: "},
+      {"a full disk", sound, "save.db: "},
+  };
+  for (const auto& [what, make, says] : cases) {
+    SCOPED_TRACE(what);
+    const TemporaryFolder folder;
+    const fs::path save = folder.path() / "save.db";
+    make(save);
+    const auto before = Listing(folder.path());
+    const auto store = [&] {
+      std::optional<FullDisk> full;
+      if (std::string_view(what).starts_with("a full disk")) full.emplace();
+      return Store::Open(folder.path());
+    }();
+    EXPECT_THAT(store ? "opened" : store.failure().message,
+                ::testing::StartsWith(fmt::format("cannot open {}/{}", folder.path().string(), says)));
+    EXPECT_EQ(Listing(folder.path()), before);
+  }
+}
+
+TEST(Store, SaysThatTheFolderPathIsTooLongAndMakesNothing) {
+  constexpr size_t kLongest = 488;
+  const TemporaryFolder folder;
+  const auto ofLength = [&](size_t length) {
+    fs::path place = folder.path();
+    while (place.string().size() < length) {
+      place /= std::string(std::min<size_t>(200, length - place.string().size() - 1), 'x');
+    }
+    return place;
+  };
+  const fs::path tooLong = ofLength(kLongest + 1);
+  ASSERT_EQ(tooLong.string().size(), kLongest + 1);
+  const auto refused = Store::Open(tooLong);
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.failure().message,
+            fmt::format("cannot keep the save in {}: its path is longer than 488 bytes, the most that the save allows",
+                        tooLong.string()));
+  EXPECT_TRUE(fs::is_empty(folder.path()));
+  // A name longer than the system allows, below a folder that is not there yet.
+  const fs::path longName = folder.path() / "new" / std::string(256, 'x');
+  EXPECT_EQ(Store::Open(longName).failure().message,
+            "cannot make the folder " + longName.string() + ": File name too long");
+  EXPECT_TRUE(fs::is_empty(folder.path()));
+
+  // At the bound the backup, the longest name, is made as well.
+  const fs::path longest = ofLength(kLongest);
+  Opened(longest)->SetInt("gold", 5);
+  EXPECT_EQ(Opened(longest)->GetInt("gold"), 5);
+  EXPECT_TRUE(fs::exists(longest / "save.db.bak"));
 }
 
 TEST_F(StoreTest, SaysWhyAFolderCannotBeWrittenAndUsesOneThatCannotBeRead) {
@@ -167,6 +288,7 @@ TEST_F(StoreTest, SaysWhyAFolderCannotBeWrittenAndUsesOneThatCannotBeRead) {
       {fresh, fs::perms(0500), fresh, "cannot write to " + fresh.string() + ": Permission denied"},
       {folder.path(), fs::perms(0500), below, "cannot make the folder " + below.string() + ": Permission denied"},
       {save, fs::perms(0400), folder.path(), "cannot write to " + save.string() + ": Permission denied"},
+      {save, fs::perms(0200), folder.path(), "cannot open " + save.string() + ": unreadable: Permission denied"},
       {lock, fs::perms(0400), folder.path(), "cannot write to " + lock.string() + ": Permission denied"},
       {oldLock, fs::perms(0400), folder.path(), "saved"},
       {folder.path(), fs::perms(0300), folder.path(), "saved"},
@@ -174,7 +296,9 @@ TEST_F(StoreTest, SaysWhyAFolderCannotBeWrittenAndUsesOneThatCannotBeRead) {
   for (const auto& [changed, mode, opened, says] : cases) {
     for (const fs::path& place : places) fs::permissions(place, fs::perms::owner_all);
     fs::permissions(changed, mode);
+    const auto before = Listing(folder.path());
     EXPECT_EXIT(opening(opened), ::testing::ExitedWithCode(EXIT_SUCCESS), says) << changed << " " << opened;
+    if (says != "saved") EXPECT_EQ(Listing(folder.path()), before) << changed << " " << opened;
   }
 }
 
@@ -191,6 +315,10 @@ TEST_F(StoreTest, RefusesASecondGameInThisProcessOrAnotherAndAFolderThatCannotBe
   EXPECT_EXIT(opening(), ::testing::ExitedWithCode(EXIT_SUCCESS), "another game is already running");
   EXPECT_THAT(Store::Open(save / "below").failure().message,
               HasSubstr("cannot make the folder " + (save / "below").string() + ": Not a directory"));
+  const fs::path link = folder.path() / "link";
+  fs::create_symlink("/nowhere", link);
+  EXPECT_EQ(Store::Open(link).failure().message,
+            "cannot make the folder " + link.string() + ": a link to /nowhere, which is missing");
   EXPECT_EQ(&Store::Current(), first.get());
 }
 
