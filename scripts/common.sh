@@ -20,11 +20,12 @@ install_missing() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# build_preset PRESET [TARGET]
+# build_preset PRESET [TARGET]: says nothing when everything is built already.
 build_preset() {
   local folder=$root/build/$1
   [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$1" --log-level=WARNING
-  cmake --build "$folder" --target "${2:-all}"
+  cmake --build "$folder" --target "${2:-all}" |
+    { grep -vx -e 'ninja: no work to do.' -e '\[0/[0-9]*\] Re-checking globbed directories\.\.\.' || true; }
 }
 
 # test_preset PRESET [CTEST OPTION...]
