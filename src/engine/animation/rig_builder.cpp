@@ -127,7 +127,7 @@ class RigBuilder {
   Sprite ReadSprite(const std::string& name) const {
     if (name == kNoSprite) return {};
     const std::string path = name.find('/') != std::string::npos ? name : fields.sheet + "/" + name;
-    Sprite sprite = Sprite::Find(path);
+    Sprite sprite = Sprite::FindFor(node, path);
     if (!sprite) node.Fault("there is no sprite " + path);
     return sprite;
   }

@@ -3,7 +3,9 @@
 #include <cctype>
 
 #include "engine/content/formula.h"
+#include "engine/content/leaning.h"
 #include "engine/content/registry.h"
+#include "engine/scene/global.h"
 #include "engine/scene/world.h"
 
 namespace tf {
@@ -77,7 +79,10 @@ SceneObject& BuildDormant(const Node& source, std::string name, BindingsSeen* bi
     componentClass->read(*fields, *component, {&component->Object(), bindingsSeen});
   }
   for (const Unread& built : unread) {
-    if (const std::string fault = built.component->Validate(); !fault.empty()) built.fields->Fault(fault);
+    if (const std::string fault = built.component->Validate(); !fault.empty()) {
+      Global<Leaning>().MissedInBuilt(*built.fields);
+      built.fields->Fault(fault);
+    }
   }
   return root;
 }

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/content/leaning.h"
 #include "engine/math/numbers.h"
 #include "engine/scene/global.h"
 
 namespace tf {
 namespace {
 
-constexpr std::string_view kRequired = "required";
 constexpr std::string_view kRemove = "remove";
+
+constexpr std::string_view kRequired = "required";
 
 Node Expand(const Node& node, const Scope& scope);
 
@@ -18,6 +20,12 @@ bool IsDirective(const Node& entry) {
 }
 
 Node EmptyLike(const Node& node) { return {node.kind, node.key, {}, {}, node.file, node.line}; }
+
+// What they would take away is not in the base, which may be damaged.
+void NoteLeftOverRemovals(const Node& node) {
+  if (node.text == kRemove) Global<Leaning>().MissedInBases(node);
+  for (const Node& item : node.items) NoteLeftOverRemovals(item);
+}
 
 // Maps merge key by key and keep the base's order; anything else is replaced.
 void Merge(Node& base, Node over) {
@@ -30,6 +38,7 @@ void Merge(Node& base, Node over) {
   for (Node& entry : over.items) {
     const auto inherited = std::ranges::find(base.items, entry.key, &Node::key);
     if (inherited == base.items.end()) {
+      if (Global<Leaning>().noting) NoteLeftOverRemovals(entry);
       base.items.push_back(std::move(entry));
     } else if (entry.text == kRemove) {
       base.items.erase(inherited);
@@ -62,7 +71,7 @@ Node ExpandItems(const Node& node, const Scope& scope) {
 }
 
 Node ExpandBase(const Node& path, const Node& arguments) {
-  Document* base = Global<Library>().Find(path.text);
+  Document* base = Global<Library>().Find(path.text, &path);
   if (!base || base->expanding) {
     if (base || !Global<Library>().FaultIfFileMissing(path, path.text)) {
       path.Expected(base ? "a base that does not extend itself" : "the path of a document");
