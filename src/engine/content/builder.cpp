@@ -41,6 +41,8 @@ void SetProperty(SceneObject& object, const Node& entry) {
   if (entry.key == "mirror") return object.SetLocalMirror(ReadAs<bool>(entry));
   // Template and SceneFile read these.
   if (entry.key == "name" || entry.key == "wakeFirst" || entry.key == "startFirst") return;
+  // Such as the fields of a record whose base, with its `type`, is not there.
+  Global<Leaning>().MissedInBuilt(entry);
   entry.Fault(
       "unknown key; expected a component class, children, active, layer, position, rotation, scale, depth or mirror");
 }

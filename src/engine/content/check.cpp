@@ -58,7 +58,7 @@ class Checker {
   bool CheckIfWhole(Document& document) {
     if (!document.referenced && (document.extended || NeedsArguments(document))) return false;
     const bool scene = FolderOf(document.path) == SceneFile::kFolder;
-    Global<Leaning>().Building(library.FileOf(document.path), scene);
+    Global<Leaning>().Building(library.FileOf(document.path), scene || document.referenced);
     const Node& source = library.Expanded(document);
     if (source.Find("type")) {
       LoadRecord<Record>(document.path);
@@ -77,7 +77,7 @@ class Checker {
     const bool any = inlineChecked < sources.size();
     while (inlineChecked < sources.size()) {
       const Node& source = *sources[inlineChecked++];
-      Global<Leaning>().Building(source.file, false);
+      Global<Leaning>().Building(source.file, true);
       Build(source, nullptr);
     }
     return any;

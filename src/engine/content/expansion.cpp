@@ -115,6 +115,11 @@ Node ExpandMap(const Node& node, const Scope& scope, Node arguments) {
   const std::vector<const Node*> paths = bases.AsList();
   std::vector<Node> shares(paths.size());
   for (int i = Count(paths) - 1; i >= 0; --i) shares[i] = i > 0 ? TakeDeclared(arguments, *paths[i]) : arguments;
+  // A base that is not there may have declared any of them.
+  const auto missing = [](const Node* path) { return !Global<Library>().Find(path->text); };
+  if (Global<Leaning>().noting && std::ranges::any_of(paths, missing)) {
+    for (const Node& argument : arguments.items) Global<Leaning>().Missed(argument, node.file);
+  }
   for (int i = 0; i < Count(paths); ++i) Merge(merged, ExpandBase(*paths[i], shares[i]));
   Merge(merged, ExpandItems(node, scope));
   return merged;

@@ -11,7 +11,8 @@ bool Inside(std::string_view path, std::string_view folder) {
   return path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/';
 }
 
-constexpr std::string_view kScenes = "content/scenes";
+// What leans on it follows from any damage at all.
+constexpr std::string_view kAnyDamage = "*";
 
 std::string PlaceOf(const Node& node) { return fmt::format("{}:{}", node.file, node.line); }
 
@@ -20,6 +21,7 @@ std::string PlaceOf(const Node& node) { return fmt::format("{}:{}", node.file, n
 void Leaning::Damage(std::string_view source) { damaged.emplace(source); }
 
 bool Leaning::IsDamaged(std::string_view source) const {
+  if (source == kAnyDamage) return !damaged.empty();
   return std::ranges::any_of(damaged, [source](std::string_view file) {
     return file == source || Inside(source, file) || Inside(file, source);
   });
@@ -35,9 +37,9 @@ void Leaning::Missed(const Node& naming, std::string_view source) {
   sources[misses.back()].emplace(source);
 }
 
-void Leaning::Building(std::string_view file, bool scene) {
+void Leaning::Building(std::string_view file, bool standsAlone) {
   building = file;
-  buildingScene = scene;
+  buildingStandsAlone = standsAlone;
   missesBeforeBuilding = misses.size();
 }
 
@@ -46,7 +48,7 @@ void Leaning::MissedInBuilt(const Node& naming) {
   std::set<std::string>& leansOn = sources[PlaceOf(naming)];
   leansOn.insert(misses.begin() + static_cast<long>(missesBeforeBuilding), misses.end());
   leansOn.insert(building);
-  if (!buildingScene) leansOn.emplace(kScenes);
+  if (!buildingStandsAlone) leansOn.emplace(kAnyDamage);
 }
 
 bool Leaning::LeansOnDamage(std::string_view file, std::string_view place) const {

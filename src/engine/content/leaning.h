@@ -29,9 +29,10 @@ class Leaning {
   /// What `naming` writes has nothing to act on in its bases: the fault at its place may follow from damage in what its
   /// file takes from.
   void MissedInBases(const Node& naming) { Missed(naming, naming.file); }
-  /// The check builds a document of that file: what is looked for in the objects built comes from it, and from a
-  /// scene when the document is not one, since a scene that holds it may be gone.
-  void Building(std::string_view file, bool scene);
+  /// The check builds a document of that file: what is looked for in the objects built comes from it. A document that
+  /// is neither a scene nor named as a template or a record is built on its own only because nothing else names it,
+  /// and what it looks for may lie in a file that would have held it, which any damage may have taken away.
+  void Building(std::string_view file, bool standsAlone);
   /// What `naming` looked for among the objects built, or needed of them, is not there: the fault at its place may
   /// follow from damage in what they were built from, or from a lookup that missed while they were built.
   void MissedInBuilt(const Node& naming);
@@ -47,7 +48,7 @@ class Leaning {
   /// The place of each lookup that missed.
   std::vector<std::string> misses;
   std::string building;
-  bool buildingScene = false;
+  bool buildingStandsAlone = true;
   size_t missesBeforeBuilding = 0;
 };
 
