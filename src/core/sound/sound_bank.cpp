@@ -111,10 +111,10 @@ const FilesCheck kCheck(&CheckSounds);
 void Read(const Node& node, SoundKey& value, const ReadContext& context) {
   value = node.IsNone() ? "" : ReadAs<std::string>(node, context);
   if (value.empty()) return;
-  // One that is damaged on its own is named as such, and loading it would only say so again.
+  // The check names one that is damaged on its own, and loading it would only say so again.
   const Leaning& leaning = Global<Leaning>();
   for (const std::string_view folder : {kEffects, kMusic}) {
-    if (leaning.IsDamaged(fmt::format("{}/{}.ogg", folder, value))) return;
+    if (leaning.noting && leaning.IsDamaged(fmt::format("{}/{}.ogg", folder, value))) return;
   }
   if (SoundBank::Find(value)) return;
   // Either folder may have held it.

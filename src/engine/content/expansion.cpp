@@ -9,9 +9,8 @@
 namespace tf {
 namespace {
 
-constexpr std::string_view kRemove = "remove";
-
 constexpr std::string_view kRequired = "required";
+constexpr std::string_view kRemove = "remove";
 
 Node Expand(const Node& node, const Scope& scope);
 
