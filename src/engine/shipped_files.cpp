@@ -82,12 +82,14 @@ bool HasShippedFolder(std::string_view folder) {
 ShippedFilesReport CheckShippedFiles(Unused unused) {
   LogCapture log;
   ShippedFilesReport report;
+  Leaning& leaning = Global<Leaning>();
   CheckContentFiles();
+  // The checks that read content find nothing in a file that is damaged.
+  for (const std::string& fault : log.errors) leaning.Damage(SubjectOf(fault));
   Atlas::Shipped().CheckPages();
   CheckFonts();
   for (void (*check)() : FilesCheck::All()) check();
   const std::vector<std::string> own = std::exchange(log.errors, {});
-  Leaning& leaning = Global<Leaning>();
   for (const std::string& fault : own) leaning.Damage(SubjectOf(fault));
   leaning.noting = true;
   report.content = CheckContent(unused);

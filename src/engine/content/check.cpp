@@ -42,7 +42,9 @@ class Checker {
   ContentReport Run() {
     FaultIfNeededMissing();
     std::vector<Document*> unchecked;
-    for (const std::string& path : library.ListAll()) unchecked.push_back(library.Find(path));
+    for (const std::string& path : library.ListAll()) {
+      if (Document* document = library.Find(path)) unchecked.push_back(document);
+    }
     for (Document* document : unchecked) {
       if (!NeedsArguments(*document)) library.Expanded(*document);
     }

@@ -20,6 +20,7 @@ class Leaning {
   /// Only while the check runs does it note anything, so that play pays nothing for it.
   bool noting = false;
   void Damage(std::string_view source);
+  bool HasDamage() const { return !damaged.empty(); }
   /// Whether it is damaged, or lies in a damaged folder, or is a folder that holds a damaged file.
   bool IsDamaged(std::string_view source) const;
   /// `file` takes documents from `source`, so what is built from it may lack what damage there took away.

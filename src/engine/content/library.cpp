@@ -35,11 +35,15 @@ bool Library::Has(std::string_view path) { return Paths().contains(path) || Find
 Document* Library::Find(std::string_view path, const Node* naming) {
   const File* file = Holder(path);
   const auto found = documents.find(path);
-  if (!file || !naming) return found == documents.end() ? nullptr : &found->second;
+  Document* document = found == documents.end() ? nullptr : &found->second;
+  if (!file) return document;
   Leaning& leaning = Global<Leaning>();
+  // The check of shipped files names a damaged file; what it may seem to hold is not there.
+  if (leaning.HasDamage() && leaning.IsDamaged(file->name)) document = nullptr;
+  if (!naming) return document;
   leaning.Lean(naming->file, file->name);
-  if (found == documents.end()) leaning.Missed(*naming, file->name);
-  return found == documents.end() ? nullptr : &found->second;
+  if (!document) leaning.Missed(*naming, file->name);
+  return document;
 }
 
 const Node& Library::Expanded(Document& document) {

@@ -28,8 +28,10 @@ std::vector<std::string> Matches(const Node& pattern, detail::Wildcard wildcard,
   if (wildcard == detail::Wildcard::documents) {
     std::vector<std::string> found = Global<Library>().List(holder);
     // The documents lie in the holder's file of entries, or in its folder.
-    Global<Leaning>().Lean(pattern.file, fmt::format("content/{}.yaml", holder));
-    Global<Leaning>().Lean(pattern.file, fmt::format("content/{}", holder));
+    for (const std::string& source : {fmt::format("content/{}.yaml", holder), fmt::format("content/{}", holder)}) {
+      Global<Leaning>().Lean(pattern.file, source);
+      if (found.empty()) Global<Leaning>().Missed(pattern, source);
+    }
     // A file of documents that is gone would leave the list empty without a word.
     if (found.empty()) Global<Library>().FaultIfFileMissing(pattern, holder);
     return found;
