@@ -58,6 +58,8 @@ lang=content/language/LanguageAssets.yaml
 gifts=content/gifts.yaml
 hadad=$(grep -n -m1 'with: {icon: heroes/hadad/icon}' "$shipped/$gifts" | cut -d: -f1)
 portraits=$(grep -n 'extends: ui/gifts/portrait' "$shipped/$gifts" | cut -d: -f1 | sed "s|^|$gifts:|" | paste -sd,)
+boss=content/bosses/boss11.yaml
+speed=$(grep -n -m1 'speed: [0-9]' "$shipped/$boss" | cut -d: -f1)
 
 refused "rm content/scenes/GamePlay.yaml" "content/scenes/GamePlay.yaml: missing"
 refused "rm content/online/advert_card.yaml" "content/online/advert_card.yaml: missing"
@@ -87,7 +89,27 @@ refused "rm -r flags" "flags: missing"
 refused "mkdir $save/settings.yaml" "treadfall: $save/settings.yaml: a folder"
 refused "ln -s /dev/zero $save/settings.yaml" "treadfall: $save/settings.yaml: not a regular file"
 refused "mkfifo $save/settings.yaml" "treadfall: $save/settings.yaml: not a regular file"
+# mixed DAMAGE EXPECTED...: as refused, with a bad value in a boss beside the damage, which must be named too, while
+# nothing that merely follows from the damage may be said.
+mixed() {
+  refused "sed -i '${speed}s/speed: [0-9.]*/speed: fast/' $boss && $1" "${@:2}" \
+    "$boss:$speed: speed: expected a number, found \"fast\""
+}
+mixed "rm content/language/menu.tsv" "content/language/menu.tsv: missing, named by $lang"
+mixed "rm content/ui/gifts/portrait.yaml" "content/ui/gifts/portrait.yaml: missing, named by ${portraits//,/, }"
+mixed "rm content/engine/layers.yaml" "content/engine/layers.yaml: missing"
+mixed "rm atlas/index.txt" "atlas/index.txt: missing"
+mixed "rm audio/effects/click_ui.ogg" "audio/effects/click_ui.ogg: missing"
+mixed "rm $hero && mkdir $hero" "$hero: a folder"
+mixed "rm $hero && mkfifo $hero" "$hero: not a regular file"
+mixed "echo 'mass: [' >$hero" "$hero:2: expected valid YAML: end of sequence flow not found"
+mixed "echo 'textAssets: [' >$lang" "$lang:2: expected valid YAML: end of sequence flow not found"
+mixed "truncate -s 1000 $page" "$page: cut short at 1000 of $size bytes"
+mixed "head -c 4096 /dev/zero >>$page" "$page: $((size + 4096)) bytes, longer than the $size that it should be"
+mixed "head -c 3000 /dev/urandom >audio/effects/click_ui.ogg" "audio/effects/click_ui.ogg: not an Ogg Vorbis sound"
+mixed "echo no font >fonts/Roboto-Black.ttf" "fonts/Roboto-Black.ttf: not a font that can be read: Couldn't load font file"
 if ((EUID != 0)); then
+  mixed "chmod 000 $hero" "$hero: unreadable: Permission denied"
   refused "chmod 000 $page" "$page: unreadable: Permission denied"
   refused "touch $save/settings.yaml && chmod 000 $save/settings.yaml" \
     "treadfall: $save/settings.yaml: unreadable: Permission denied"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/content/check.h"
+#include "engine/content/leaning.h"
 
 namespace tf {
 
@@ -28,9 +29,15 @@ class FilesCheck {
 bool HasShippedFolder(std::string_view folder);
 
 /// Checks all that the game ships. First each file on its own: that it is there, can be read and is not too large,
-/// and that it has the form of its kind (content parses; atlas pages, fonts and sounds have whole headers). Only when
-/// all are whole does it build every scene, template and record: a damaged file would make most of what names it
-/// fail too, and those faults would bury it.
+/// and that it has the form of its kind (content parses; atlas pages, fonts and sounds have whole headers). Then it
+/// builds every scene, template and record, and keeps only the faults of files that lean on no damaged file: a damaged
+/// file would make much of what names it fail too, and those faults would bury it.
 ShippedFilesReport CheckShippedFiles(Unused unused);
+
+/// The faults to tell, each once, in the order first met: every one of the files on their own (`own`), and of those met
+/// while content was built (`built`), each missing file that it met, with the files that name it gathered on its
+/// line, and each other fault whose file neither is damaged nor leans on a damaged one.
+std::vector<std::string> MergedFaults(const std::vector<std::string>& own, const std::vector<std::string>& built,
+                                      Leaning& leaning);
 
 }  // namespace tf

@@ -4,6 +4,7 @@
 
 #include "core/save/save_prefs.h"
 #include "engine/content/check.h"
+#include "engine/content/leaning.h"
 #include "engine/content/library.h"
 #include "engine/content/read.h"
 #include "engine/scene/global.h"
@@ -30,7 +31,9 @@ constexpr std::string_view kLineBreak = "[*]";
 void Read(const Node& node, TextKey& value, const ReadContext& context) {
   value = node.IsNone() ? "" : ReadAs<std::string>(node, context);
   const LanguageAssets& assets = LanguageManager::Assets();
-  if (!value.empty() && !assets.Find(value, assets.languageDefault)) node.Expected("a key of content/language");
+  if (value.empty() || assets.Find(value, assets.languageDefault)) return;
+  Global<Leaning>().Missed(node, "content/language");
+  node.Expected("a key of content/language");
 }
 
 const LanguageAssets& LanguageManager::Assets() {

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/content/leaning.h"
 #include "engine/content/read.h"
 #include "engine/scene/global.h"
 #include "engine/shipped_files.h"
@@ -109,7 +110,13 @@ const FilesCheck kCheck(&CheckSounds);
 
 void Read(const Node& node, SoundKey& value, const ReadContext& context) {
   value = node.IsNone() ? "" : ReadAs<std::string>(node, context);
-  if (value.empty() || SoundBank::Find(value)) return;
+  if (value.empty()) return;
+  // The check names one that is damaged on its own, and loading it would only say so again.
+  const Leaning& leaning = Global<Leaning>();
+  for (const std::string_view folder : {kEffects, kMusic}) {
+    if (leaning.noting && leaning.IsDamaged(fmt::format("{}/{}.ogg", folder, value))) return;
+  }
+  if (SoundBank::Find(value)) return;
   // Either folder may have held it.
   if (!SoundBank::Has(value)) return Log::Error("audio/*/{}.ogg: missing, named by {}:{}", value, node.file, node.line);
   node.Expected("the key of a sound that can be played");

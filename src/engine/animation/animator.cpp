@@ -5,7 +5,9 @@
 #include "engine/animation/animation_reader.h"
 #include "engine/animation/skeleton.h"
 #include "engine/content/builder.h"
+#include "engine/content/leaning.h"
 #include "engine/content/register.h"
+#include "engine/scene/global.h"
 #include "platform/log.h"
 
 namespace tf {
@@ -120,6 +122,7 @@ std::vector<Animator::Drive> Animator::Tie(const AnimatorState& state) const {
     for (int i = 0; i < Count(targets); ++i) {
       std::optional<Property> property = targets[i] ? Property::Bind(*targets[i], track.channel) : std::nullopt;
       if (!property) {
+        Global<Leaning>().MissedInBuilt(*track.source);
         track.source->Fault("expected objects of this template that have that property");
       } else if (property->Is(Object(), Channel::active)) {
         track.source->Fault("expected `hide: true` to switch off the animator's own object");

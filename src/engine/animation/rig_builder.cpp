@@ -2,8 +2,10 @@
 
 #include "engine/animation/animation_reader.h"
 #include "engine/animation/rig.h"
+#include "engine/content/leaning.h"
 #include "engine/content/library.h"
 #include "engine/content/read.h"
+#include "engine/scene/global.h"
 
 namespace tf {
 namespace {
@@ -127,7 +129,7 @@ class RigBuilder {
   Sprite ReadSprite(const std::string& name) const {
     if (name == kNoSprite) return {};
     const std::string path = name.find('/') != std::string::npos ? name : fields.sheet + "/" + name;
-    Sprite sprite = Sprite::Find(path);
+    Sprite sprite = Sprite::FindFor(node, path);
     if (!sprite) node.Fault("there is no sprite " + path);
     return sprite;
   }
@@ -185,6 +187,10 @@ class RigBuilder {
   int depth = 0;
 };
 
-void Read(const Node& node, Rig& rig, const ReadContext& /*context*/) { RigBuilder(node, rig).Build(); }
+void Read(const Node& node, Rig& rig, const ReadContext& /*context*/) {
+  RigBuilder(node, rig).Build();
+  // A rig is one whole: a base that is not there leaves it without bones, parts or its sheet.
+  Global<Leaning>().MissedInBuilt(node);
+}
 
 }  // namespace tf

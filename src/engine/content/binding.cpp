@@ -1,8 +1,10 @@
 #include "engine/content/binding.h"
 
 #include "engine/content/builder.h"
+#include "engine/content/leaning.h"
 #include "engine/content/read.h"
 #include "engine/content/registry.h"
+#include "engine/scene/global.h"
 #include "engine/scene/world.h"
 
 namespace tf {
@@ -85,8 +87,10 @@ Component* Bindings::FindTarget(const Binding& binding, SceneObject& caller) {
   } else if (const SceneObject* object = FindNearest(caller, binding.path)) {
     found = object->First(query);
   }
-  if (!found) binding.source->Expected("a component that " + caller.Path() + " can reach");
-  return found ? binding.componentClass->upcast(found) : nullptr;
+  if (found) return binding.componentClass->upcast(found);
+  Global<Leaning>().MissedInBuilt(*binding.source);
+  binding.source->Expected("a component that " + caller.Path() + " can reach");
+  return nullptr;
 }
 
 void Bindings::Call(const Binding& binding, SceneObject& caller, std::string_view value) {
@@ -94,7 +98,10 @@ void Bindings::Call(const Binding& binding, SceneObject& caller, std::string_vie
   const ReadContext context{&caller};
   if (!binding.operation) {
     SceneObject* object = FindNearest(caller, binding.path);
-    if (!object) return binding.source->Expected("an object that " + caller.Path() + " can reach");
+    if (!object) {
+      Global<Leaning>().MissedInBuilt(*binding.source);
+      return binding.source->Expected("an object that " + caller.Path() + " can reach");
+    }
     object->SetActive(ReadAs<bool>(argument, context));
   } else if (binding.operation->isStatic) {
     binding.operation->call(nullptr, argument, context);

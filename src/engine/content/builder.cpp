@@ -3,7 +3,9 @@
 #include <cctype>
 
 #include "engine/content/formula.h"
+#include "engine/content/leaning.h"
 #include "engine/content/registry.h"
+#include "engine/scene/global.h"
 #include "engine/scene/world.h"
 
 namespace tf {
@@ -39,6 +41,8 @@ void SetProperty(SceneObject& object, const Node& entry) {
   if (entry.key == "mirror") return object.SetLocalMirror(ReadAs<bool>(entry));
   // Template and SceneFile read these.
   if (entry.key == "name" || entry.key == "wakeFirst" || entry.key == "startFirst") return;
+  // Such as the fields of a record whose base, with its `type`, is not there.
+  Global<Leaning>().MissedInBuilt(entry);
   entry.Fault(
       "unknown key; expected a component class, children, active, layer, position, rotation, scale, depth or mirror");
 }
@@ -77,7 +81,10 @@ SceneObject& BuildDormant(const Node& source, std::string name, BindingsSeen* bi
     componentClass->read(*fields, *component, {&component->Object(), bindingsSeen});
   }
   for (const Unread& built : unread) {
-    if (const std::string fault = built.component->Validate(); !fault.empty()) built.fields->Fault(fault);
+    if (const std::string fault = built.component->Validate(); !fault.empty()) {
+      Global<Leaning>().MissedInBuilt(*built.fields);
+      built.fields->Fault(fault);
+    }
   }
   return root;
 }

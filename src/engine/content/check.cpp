@@ -5,6 +5,7 @@
 
 #include "engine/content/builder.h"
 #include "engine/content/expansion.h"
+#include "engine/content/leaning.h"
 #include "engine/content/register.h"
 #include "engine/content/scene_file.h"
 #include "engine/scene/world.h"
@@ -28,14 +29,10 @@ struct UnusedComponents : Record {
   DESCRIBE(UnusedComponents, Record, reasons)
 };
 
-bool HasNeeded() {
-  bool whole = true;
+void FaultIfNeededMissing() {
   for (const std::string& path : NeededContent::All()) {
-    if (Global<Library>().Has(path)) continue;
-    Log::Error("content/{}.yaml: missing", path);
-    whole = false;
+    if (!Global<Library>().Has(path)) Log::Error("content/{}.yaml: missing", path);
   }
-  return whole;
 }
 
 class Checker {
@@ -43,10 +40,11 @@ class Checker {
   explicit Checker(Unused unused) : findsUnused(unused == Unused::find) {}
 
   ContentReport Run() {
-    // Without them, building the rest would mostly repeat that they are missing.
-    if (!HasNeeded()) return report;
+    FaultIfNeededMissing();
     std::vector<Document*> unchecked;
-    for (const std::string& path : library.ListAll()) unchecked.push_back(library.Find(path));
+    for (const std::string& path : library.ListAll()) {
+      if (Document* document = library.Find(path)) unchecked.push_back(document);
+    }
     for (Document* document : unchecked) {
       if (!NeedsArguments(*document)) library.Expanded(*document);
     }
@@ -61,10 +59,12 @@ class Checker {
  private:
   bool CheckIfWhole(Document& document) {
     if (!document.referenced && (document.extended || NeedsArguments(document))) return false;
+    const bool scene = FolderOf(document.path) == SceneFile::kFolder;
+    Global<Leaning>().Building(library.FileOf(document.path), scene || document.referenced);
     const Node& source = library.Expanded(document);
     if (source.Find("type")) {
       LoadRecord<Record>(document.path);
-    } else if (FolderOf(document.path) == SceneFile::kFolder) {
+    } else if (scene) {
       SceneFile::Load(LeafOf(document.path));
       BindingsSeen bindings;
       Build(source, &bindings);
@@ -77,7 +77,11 @@ class Checker {
   bool CheckInlineTemplates() {
     const std::vector<const Node*>& sources = Global<BuildLog>().inlineTemplates;
     const bool any = inlineChecked < sources.size();
-    while (inlineChecked < sources.size()) Build(*sources[inlineChecked++], nullptr);
+    while (inlineChecked < sources.size()) {
+      const Node& source = *sources[inlineChecked++];
+      Global<Leaning>().Building(source.file, true);
+      Build(source, nullptr);
+    }
     return any;
   }
 
@@ -131,7 +135,7 @@ class Checker {
 REGISTER(UnusedComponents);
 
 void CheckContentFiles() {
-  HasNeeded();
+  FaultIfNeededMissing();
   // Listing their documents opens and parses every file.
   std::ignore = Global<Library>().ListAll();
 }

@@ -20,9 +20,9 @@ enum class Unused : bool { skip, find };
 /// read or parsed.
 void CheckContentFiles();
 
-/// Reads every record and builds every scene and template without waking it. Each fault is a logged error. When a
-/// needed document is missing, that is all it reports. A document that only serves as another's base is checked
-/// through those that extend it.
+/// Reads every record and builds every scene and template without waking it. Each fault is a logged error, and a
+/// needed document that is missing is one too. A document that only serves as another's base is checked through those
+/// that extend it.
 ContentReport CheckContent(Unused unused);
 
 /// Declares a document that code opens by its path and no content names, so that the check can tell when it is

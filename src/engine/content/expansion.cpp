@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/leaning.h"
 #include "engine/math/numbers.h"
 #include "engine/scene/global.h"
 
@@ -19,6 +20,12 @@ bool IsDirective(const Node& entry) {
 
 Node EmptyLike(const Node& node) { return {node.kind, node.key, {}, {}, node.file, node.line}; }
 
+// What they would take away is not in the base, which may be damaged.
+void NoteLeftOverRemovals(const Node& node) {
+  if (node.text == kRemove) Global<Leaning>().MissedInBases(node);
+  for (const Node& item : node.items) NoteLeftOverRemovals(item);
+}
+
 // Maps merge key by key and keep the base's order; anything else is replaced.
 void Merge(Node& base, Node over) {
   if (!base.IsMap() || !over.IsMap()) {
@@ -30,6 +37,7 @@ void Merge(Node& base, Node over) {
   for (Node& entry : over.items) {
     const auto inherited = std::ranges::find(base.items, entry.key, &Node::key);
     if (inherited == base.items.end()) {
+      if (Global<Leaning>().noting) NoteLeftOverRemovals(entry);
       base.items.push_back(std::move(entry));
     } else if (entry.text == kRemove) {
       base.items.erase(inherited);
@@ -62,7 +70,7 @@ Node ExpandItems(const Node& node, const Scope& scope) {
 }
 
 Node ExpandBase(const Node& path, const Node& arguments) {
-  Document* base = Global<Library>().Find(path.text);
+  Document* base = Global<Library>().Find(path.text, &path);
   if (!base || base->expanding) {
     if (base || !Global<Library>().FaultIfFileMissing(path, path.text)) {
       path.Expected(base ? "a base that does not extend itself" : "the path of a document");
@@ -106,6 +114,11 @@ Node ExpandMap(const Node& node, const Scope& scope, Node arguments) {
   const std::vector<const Node*> paths = bases.AsList();
   std::vector<Node> shares(paths.size());
   for (int i = Count(paths) - 1; i >= 0; --i) shares[i] = i > 0 ? TakeDeclared(arguments, *paths[i]) : arguments;
+  // A base that is not there may have declared any of them.
+  const auto missing = [](const Node* path) { return !Global<Library>().Find(path->text); };
+  if (Global<Leaning>().noting && std::ranges::any_of(paths, missing)) {
+    for (const Node& argument : arguments.items) Global<Leaning>().Missed(argument, node.file);
+  }
   for (int i = 0; i < Count(paths); ++i) Merge(merged, ExpandBase(*paths[i], shares[i]));
   Merge(merged, ExpandItems(node, scope));
   return merged;

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "engine/content/expansion.h"
+#include "engine/content/leaning.h"
+#include "engine/scene/global.h"
 #include "platform/files.h"
 #include "platform/log.h"
 
@@ -30,15 +32,28 @@ std::string_view LeafOf(std::string_view path) { return path.substr(path.rfind('
 
 bool Library::Has(std::string_view path) { return Paths().contains(path) || Find(path); }
 
-Document* Library::Find(std::string_view path) {
-  if (!Open(path)) Open(FolderOf(path));
+Document* Library::Find(std::string_view path, const Node* naming) {
+  const File* file = Holder(path);
   const auto found = documents.find(path);
-  return found == documents.end() ? nullptr : &found->second;
+  Document* document = found == documents.end() ? nullptr : &found->second;
+  if (!file) return document;
+  Leaning& leaning = Global<Leaning>();
+  // The check of shipped files names a damaged file; what it may seem to hold is not there.
+  if (leaning.HasDamage() && leaning.IsDamaged(file->name)) document = nullptr;
+  if (!naming) return document;
+  leaning.Lean(naming->file, file->name);
+  if (!document) leaning.Missed(*naming, file->name);
+  return document;
 }
 
 const Node& Library::Expanded(Document& document) {
   if (!document.expanded) document.expanded = ExpandDocument(document, {});
   return *document.expanded;
+}
+
+std::string_view Library::FileOf(std::string_view path) {
+  const File* file = Holder(path);
+  return file ? std::string_view(file->name) : std::string_view();
 }
 
 std::vector<std::string> Library::List(std::string_view folder) {
@@ -64,7 +79,10 @@ bool Library::FaultIfFileMissing(const Node& naming, std::string_view path) {
   // A document of a folder that still holds its siblings had a file of its own; else it was an entry of a file.
   std::error_code error;
   const bool ownFile = folder.empty() || std::filesystem::is_directory(ContentDir() / folder, error);
-  Log::Error("content/{}.yaml: missing, named by {}:{}", ownFile ? path : folder, naming.file, naming.line);
+  const std::string file = fmt::format("content/{}.yaml", ownFile ? path : folder);
+  Log::Error("{}: missing, named by {}:{}", file, naming.file, naming.line);
+  Global<Leaning>().Lean(naming.file, file);
+  Global<Leaning>().Missed(naming, file);
   return true;
 }
 
@@ -116,6 +134,11 @@ const Library::File* Library::Open(std::string_view pathView) {
     }
   }
   return &file;
+}
+
+const Library::File* Library::Holder(std::string_view path) {
+  const File* file = Open(path);
+  return file ? file : Open(FolderOf(path));
 }
 
 void Library::AddDocument(File& file, std::string path, const Node& written, Scope scope) {

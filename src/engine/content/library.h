@@ -32,13 +32,16 @@ class Library {
  public:
   /// Whether there is such a document. It parses no more than it must.
   bool Has(std::string_view path);
-  Document* Find(std::string_view path);
+  /// With `naming`, the file that names it leans on the file that holds it, or would.
+  Document* Find(std::string_view path, const Node* naming = nullptr);
   /// The document with its `extends`, `repeat` and parameters worked out. It lives as long as the engine.
   const Node& Expanded(Document& document);
 
   /// The documents directly in a folder (by name, numbers in order of size) or in a file's entries (as written).
   std::vector<std::string> List(std::string_view folder);
   std::vector<std::string> ListAll();
+  /// The file that holds the document at `path`, as faults name it ("content/gifts.yaml"); empty if there is none.
+  std::string_view FileOf(std::string_view path);
   /// For a document that `naming` refers to and that is not there: when no file of content could hold it, logs that
   /// file as missing and who names it, and says so. Else it is the caller's to say what was expected.
   bool FaultIfFileMissing(const Node& naming, std::string_view path);
@@ -54,6 +57,8 @@ class Library {
   };
 
   const File* Open(std::string_view path);
+  /// The file of that document: its own, or the one whose entries hold it.
+  const File* Holder(std::string_view path);
   void AddDocument(File& file, std::string path, const Node& written, Scope scope);
   const std::set<std::string, std::less<>>& Paths();
 

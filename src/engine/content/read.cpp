@@ -4,6 +4,7 @@
 
 #include "engine/content/builder.h"
 #include "engine/content/formula.h"
+#include "engine/content/leaning.h"
 #include "engine/content/library.h"
 #include "engine/content/registry.h"
 #include "engine/scene/component.h"
@@ -12,17 +13,25 @@ namespace tf {
 namespace {
 
 constexpr std::string_view kWildcardEnding = "/*";
+constexpr std::string_view kLayersFile = "content/engine/layers.yaml";
 
 SceneObject* FindObject(const Node& node, std::string_view path, const ReadContext& context) {
   SceneObject* found = context.object && !path.empty() ? FindNearest(*context.object, path) : nullptr;
-  if (!found) node.Expected("the name or path of an object in the same template");
-  return found;
+  if (found) return found;
+  Global<Leaning>().MissedInBuilt(node);
+  node.Expected("the name or path of an object in the same template");
+  return nullptr;
 }
 
 std::vector<std::string> Matches(const Node& pattern, detail::Wildcard wildcard, const ReadContext& context) {
   const std::string_view holder = FolderOf(pattern.text);
   if (wildcard == detail::Wildcard::documents) {
     std::vector<std::string> found = Global<Library>().List(holder);
+    // The documents lie in the holder's file of entries, or in its folder.
+    for (const std::string& source : {fmt::format("content/{}.yaml", holder), fmt::format("content/{}", holder)}) {
+      Global<Leaning>().Lean(pattern.file, source);
+      if (found.empty()) Global<Leaning>().Missed(pattern, source);
+    }
     // A file of documents that is gone would leave the list empty without a word.
     if (found.empty()) Global<Library>().FaultIfFileMissing(pattern, holder);
     return found;
@@ -76,7 +85,10 @@ void Read(const Node& node, Color& value, const ReadContext& /*context*/) {
 
 void Read(const Node& node, Layer& value, const ReadContext& /*context*/) {
   const std::optional<Layer> layer = Layer::Find(node.text);
-  if (!layer) return node.Expected("a layer of content/engine/layers.yaml");
+  if (!layer) {
+    Global<Leaning>().Missed(node, kLayersFile);
+    return node.Expected("a layer of content/engine/layers.yaml");
+  }
   value = *layer;
 }
 
@@ -84,7 +96,10 @@ void Read(const Node& node, LayerMask& value, const ReadContext& /*context*/) {
   value = {};
   for (const Node* item : node.AsList()) {
     const std::optional<LayerMask> mask = LayerMask::Find(item->text);
-    if (!mask) return item->Expected("a layer or a mask of content/engine/layers.yaml");
+    if (!mask) {
+      Global<Leaning>().Missed(*item, kLayersFile);
+      return item->Expected("a layer or a mask of content/engine/layers.yaml");
+    }
     value = value | *mask;
   }
 }
@@ -103,6 +118,7 @@ void* detail::ReadComponentRef(const Node& node, const ComponentQuery& query, co
     void* found = component->Cast(query);
     if (found && ++seen == ordinal) return found;
   }
+  Global<Leaning>().MissedInBuilt(node);
   node.Expected(fmt::format("an object that has a {} (this is {})", Registry::NameOf(type), object->Path()));
   return nullptr;
 }
@@ -120,7 +136,11 @@ void detail::ReadFields(const Node& node, std::span<const Field> fields, void* o
     }
   }
   for (const Field& field : fields) {
-    if (field.mustBeSet && !node.Find(field.name)) node.Fault(fmt::format("expected a value for {}", field.name));
+    if (field.mustBeSet && !node.Find(field.name)) {
+      // A base may have set it.
+      Global<Leaning>().MissedInBuilt(node);
+      node.Fault(fmt::format("expected a value for {}", field.name));
+    }
   }
 }
 

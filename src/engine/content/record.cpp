@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/content/leaning.h"
 #include "engine/content/library.h"
 #include "engine/content/read.h"
 #include "engine/content/registry.h"
@@ -31,12 +32,15 @@ Record* RecordFrom(const Node& source, std::string_view name, const std::type_in
   record.name = name;
   recordClass->read(source, record);
   record.OnLoaded();
-  if (const std::string fault = record.Validate(); !fault.empty()) source.Fault(fault);
+  if (const std::string fault = record.Validate(); !fault.empty()) {
+    Global<Leaning>().MissedInBuilt(source);
+    source.Fault(fault);
+  }
   return &record;
 }
 
-Record* RecordAt(std::string_view path, const std::type_info& wanted) {
-  Document* document = Global<Library>().Find(path);
+Record* RecordAt(std::string_view path, const std::type_info& wanted, const Node* naming = nullptr) {
+  Document* document = Global<Library>().Find(path, naming);
   if (!document) return nullptr;
   document->referenced = true;
   return RecordFrom(Global<Library>().Expanded(*document), LeafOf(path), wanted);
@@ -47,12 +51,18 @@ Record* RecordAt(std::string_view path, const std::type_info& wanted) {
 Record* detail::LoadRecord(std::string_view path, const std::type_info& wanted, bool (*fits)(Record*)) {
   Record* record = RecordAt(path, wanted);
   if (fits(record)) return record;
+  // The check names a file that is damaged on its own; what is read from it then is not there either.
+  const Leaning& leaning = Global<Leaning>();
+  if (!record && (leaning.IsDamaged(fmt::format("content/{}.yaml", path)) ||
+                  leaning.IsDamaged(fmt::format("content/{}.yaml", FolderOf(path))))) {
+    return nullptr;
+  }
   Log::Error("there is no {} at {}", Registry::NameOf(wanted), path);
   return nullptr;
 }
 
 Record* detail::ReadRecord(const Node& node, const std::type_info& wanted, bool (*fits)(Record*)) {
-  Record* record = node.IsMap() ? RecordFrom(node, node.key, wanted) : RecordAt(node.text, wanted);
+  Record* record = node.IsMap() ? RecordFrom(node, node.key, wanted) : RecordAt(node.text, wanted, &node);
   if (fits(record)) return record;
   if (!record && !node.IsMap() && Global<Library>().FaultIfFileMissing(node, node.text)) return nullptr;
   node.Expected("a " + Registry::NameOf(wanted) + " record or its path");

@@ -53,7 +53,7 @@ void Read(const Node& node, Template& value, const ReadContext& /*context*/) {
     Global<BuildLog>().NoteInlineTemplate(node);
     return;
   }
-  value.document = Global<Library>().Find(node.text);
+  value.document = Global<Library>().Find(node.text, &node);
   if (!value.document) {
     if (!Global<Library>().FaultIfFileMissing(node, node.text)) node.Expected("a template or its path");
     return;

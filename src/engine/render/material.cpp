@@ -1,7 +1,9 @@
 #include "engine/render/material.h"
 
 #include "engine/content/check.h"
+#include "engine/content/leaning.h"
 #include "engine/content/register.h"
+#include "engine/scene/global.h"
 #include "platform/log.h"
 
 namespace tf {
@@ -56,8 +58,10 @@ Material Material::Tinted(Color color) const {
 void Read(const Node& node, Material& value, const ReadContext& context) {
   if (!node.IsScalar()) return ReadFields(node, value, context);
   const auto* table = LoadRecord<MaterialTable>(kTablePath);
-  if (!table || !table->presets.contains(node.text))
+  if (!table || !table->presets.contains(node.text)) {
+    Global<Leaning>().Missed(node, fmt::format("content/{}.yaml", kTablePath));
     return node.Expected("a material of engine/materials, or its values");
+  }
   value = table->presets.at(node.text);
 }
 

@@ -1,7 +1,9 @@
 #include "engine/render/sprite.h"
 
+#include "engine/content/leaning.h"
 #include "engine/render/atlas.h"
 #include "engine/render/texture.h"
+#include "engine/scene/global.h"
 #include "platform/jpeg.h"
 #include "platform/log.h"
 
@@ -19,6 +21,12 @@ Sprite Sprite::Find(std::string_view name) {
   const auto& sprites = Atlas::Shipped().sprites;
   const auto found = sprites.find(name);
   return found == sprites.end() ? Sprite() : found->second;
+}
+
+Sprite Sprite::FindFor(const Node& naming, std::string_view name) {
+  Sprite sprite = Find(name);
+  if (!sprite) Global<Leaning>().Missed(naming, "atlas/index.txt");
+  return sprite;
 }
 
 const Sprite& Sprite::White() {
@@ -44,7 +52,7 @@ Vec2 Sprite::pivot() const { return shared ? -bounds().min / size() : Vec2(); }
 bool Sprite::isSliced() const { return borders().left + borders().top + borders().right + borders().bottom > 0; }
 
 void Read(const Node& node, Sprite& value, const ReadContext& /*context*/) {
-  value = Sprite::Find(node.text);
+  value = Sprite::FindFor(node, node.text);
   if (!value) node.Expected("the name of a sprite in art/");
 }
 

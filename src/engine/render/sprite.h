@@ -44,6 +44,9 @@ class Sprite {
   static Sprite Named(std::string_view name);
   /// The same without the error.
   static Sprite Find(std::string_view name);
+  /// As `Find`, for a sprite that content names: where there is none, the check of shipped files notes that
+  /// the fault at its place may follow from a damaged index of the atlas.
+  static Sprite FindFor(const Node& naming, std::string_view name);
   /// A plain white square of one world unit, for bars, lines and dimming.
   static const Sprite& White();
   /// A centred picture of one canvas unit a pixel, freed with its last handle. Empty unless given a PNG or JPEG.

@@ -5,6 +5,7 @@
 
 #include "engine/content/check.h"
 #include "engine/content/register.h"
+#include "engine/scene/global.h"
 #include "platform/log.h"
 
 namespace tf {
@@ -51,7 +52,12 @@ struct LoadedLayers {
   RecordRef<const LayerTable> table = LoadRecord<LayerTable>(kTablePath);
 };
 
-const LayerTable& Table() { return *Global<LoadedLayers>().table; }
+// Without its file, which the check of shipped files names, there are no layers.
+const LayerTable& Table() {
+  static const LayerTable kNone;
+  const LayerTable* table = Global<LoadedLayers>().table;
+  return table ? *table : kNone;
+}
 
 }  // namespace
 
