@@ -40,7 +40,8 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  /// Passes what the player has done to Input. While minimised it first sleeps until something happens.
+  /// Passes what the player has done to Input. While minimised it first sleeps until something happens, or for a
+  /// moment, to look whether a signal came.
   void PumpEvents();
   /// The player closed the window, or a signal asked the game to stop.
   bool closeRequested() const;
