@@ -89,9 +89,6 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   const auto failure = Launch(dataDir, fullscreen ? Window::Mode::fullscreen : Window::Mode::windowed);
-  if (failure) {
-    fmt::print(stderr, "treadfall: {}\n", failure->message);
-    Window::ShowFailure(failure->message);
-  }
+  if (failure) Window::ShowFailure(failure->message);
   return failure ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -2,19 +2,40 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <pthread.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdio>
 #include <string_view>
 
 #include "platform/device.h"
 #include "platform/input.h"
+#include "platform/message_text.h"
+#include "platform/stop_signals.h"
 
 namespace tf {
 namespace {
 
 constexpr float kShareOfDesktop = 0.9f;
 constexpr int kSmallestFraction = 6;
+// Narrow and short enough for a box on the smallest desktop, in the fonts that message boxes use.
+constexpr int kBoxColumns = 80;
+constexpr int kBoxRows = 30;
+// While minimised the game sleeps until an event comes, and a signal is none: it looks this often whether one came.
+constexpr int kSignalCheckMs = 200;
+
+// SDL shows a message box from a child process. Were the game ended while the box waits, the box would stay on the
+// screen and hold all of the game's memory; so a child that the game makes meanwhile ends with it.
+pid_t boxParent = 0;
+
+void TieToBoxParent() {
+  if (boxParent == 0) return;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != boxParent) _exit(EXIT_FAILURE);
+}
 
 Key ToKey(SDL_Scancode code) {
   const auto after = [code](Key first, SDL_Scancode firstCode) {
@@ -63,17 +84,24 @@ glm::vec2 Viewport::ToCanvas(glm::vec2 surfacePoint) const {
   return (surfacePoint - glm::vec2(x, y)) / glm::vec2(width, height) * glm::vec2(kCanvasWidth, kCanvasHeight);
 }
 
-void Window::ShowFailure(const std::string& message) {
-  if (isatty(STDERR_FILENO) != 0) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(kProductName).c_str(), message.c_str(), nullptr);
+void Window::ShowFailure(std::string_view message) {
+  const std::string shown = Escaped(message);
+  // Not fmt::print, which throws when stderr cannot be written, as on a full disk: the box is still worth showing.
+  std::fprintf(stderr, "treadfall: %s\n", shown.c_str());
+  if (isatty(STDERR_FILENO) != 0 || StopSignals::Received()) return;
+  static const int tied = pthread_atfork(nullptr, nullptr, TieToBoxParent);
+  if (tied == 0) boxParent = getpid();
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, std::string(kProductName).c_str(),
+                           FittedToBox(shown, kBoxColumns, kBoxRows).c_str(), nullptr);
+  boxParent = 0;
 }
 
 Result<std::unique_ptr<Window>> Window::Open(Mode mode) {
   const bool offscreen = mode == Mode::offscreen;
-  if (offscreen) {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  }
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // SDL would turn SIGINT and SIGTERM into a quit as though the player had closed the window, and leave SIGHUP.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (!offscreen) StopSignals::Catch();
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   std::unique_ptr<Window> self(new Window);
@@ -107,12 +135,15 @@ Window::~Window() {
   if (context) SDL_GL_DeleteContext(context);
   if (window) SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  StopSignals::Release();
 }
 
 void Window::PumpEvents() {
-  if (IsMinimised()) SDL_WaitEvent(nullptr);
+  if (IsMinimised()) SDL_WaitEventTimeout(nullptr, kSignalCheckMs);
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) Handle(event);
 }
+
+bool Window::closeRequested() const { return closing || StopSignals::Received(); }
 
 bool Window::IsMinimised() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0; }
 

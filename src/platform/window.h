@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/result.h"
 
@@ -32,15 +33,18 @@ class Window {
   enum class Mode { windowed, fullscreen, offscreen };
 
   static Result<std::unique_ptr<Window>> Open(Mode mode);
-  /// Why the game cannot start, in a message box when there is no terminal to read it in, as from a desktop menu.
-  static void ShowFailure(const std::string& message);
+  /// Why the game cannot start or go on, on stderr, and also in a message box when there is no terminal to read it
+  /// in, as from a desktop menu, unless a signal asked the game to stop: then nobody may be there to close it.
+  static void ShowFailure(std::string_view message);
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  /// Passes what the player has done to Input. While minimised it first sleeps until something happens.
+  /// Passes what the player has done to Input. While minimised it first sleeps until something happens, or for a
+  /// moment, to look whether a signal came.
   void PumpEvents();
-  bool closeRequested() const { return closing; }
+  /// The player closed the window, or a signal asked the game to stop.
+  bool closeRequested() const;
   bool IsMinimised() const;
 
   /// In pixels.

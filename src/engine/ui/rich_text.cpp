@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "engine/ui/utf8.h"
+#include "platform/utf8.h"
 
 namespace tf {
 namespace {

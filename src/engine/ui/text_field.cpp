@@ -3,7 +3,7 @@
 #include "engine/content/register.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui.h"
-#include "engine/ui/utf8.h"
+#include "platform/utf8.h"
 
 namespace tf {
 namespace {

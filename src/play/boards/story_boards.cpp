@@ -3,7 +3,7 @@
 #include "core/sound/audio_manager.h"
 #include "engine/content/register.h"
 #include "engine/ui/text.h"
-#include "engine/ui/utf8.h"
+#include "platform/utf8.h"
 
 namespace tf {
 

@@ -1,11 +1,13 @@
-#include "engine/ui/utf8.h"
+#include "platform/utf8.h"
 
 #include <bit>
 
 namespace tf {
 
 char32_t TakeLetter(std::string_view& text) {
-  constexpr char32_t kReplacement = 0xFFFD;
+  // The smallest letter that needs each length: a longer form of a smaller one hides it from checks, as "\xC0\xAF"
+  // would be a slash.
+  constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
   const auto lead = static_cast<unsigned char>(text.front());
   text.remove_prefix(1);
   const int length = std::countl_one(lead);
@@ -18,7 +20,8 @@ char32_t TakeLetter(std::string_view& text) {
     letter = letter << 6 | (text.front() & 0x3F);
     text.remove_prefix(1);
   }
-  return letter;
+  const bool surrogate = letter >= 0xD800 && letter <= 0xDFFF;
+  return letter < kShortest[length] || surrogate || letter > 0x10FFFF ? kReplacement : letter;
 }
 
 std::string_view FirstLetters(std::string_view text, int count) {
