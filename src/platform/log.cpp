@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/message_text.h"
+
 namespace tf {
 namespace {
 
@@ -17,7 +19,7 @@ LogCapture* capture = nullptr;
 }  // namespace
 
 void Log::Fatal(std::string_view message) {
-  fmt::print(stderr, "fatal: {}\n", message);
+  std::fprintf(stderr, "fatal: %s\n", Escaped(message).c_str());
   std::abort();
 }
 
@@ -33,7 +35,9 @@ void Log::Write(Level level, fmt::string_view format, fmt::format_args args) {
   }
   if (level == Level::error) ++errorCount;
   if (level < threshold) return;
-  std::fprintf(stderr, "%s: %s\n", kLevelNames.at(static_cast<size_t>(level)), fmt::vformat(format, args).c_str());
+  // A line may quote a file's bytes, which a terminal could take for orders.
+  std::fprintf(stderr, "%s: %s\n", kLevelNames.at(static_cast<size_t>(level)),
+               Escaped(fmt::vformat(format, args)).c_str());
 }
 
 LogCapture::LogCapture() : outer(std::exchange(capture, this)) {}

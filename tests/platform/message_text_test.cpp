@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "platform/log.h"
 #include "platform/stop_signals.h"
 
 namespace tf {
@@ -25,6 +26,12 @@ TEST(MessageText, ShowsWhatIsNotTextEscaped) {
       {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},           // past the last letter
   };
   for (const auto& [message, shown] : cases) EXPECT_EQ(Escaped(message), shown) << shown;
+}
+
+TEST(MessageText, ALogLineOnTheTerminalIsEscapedToo) {
+  testing::internal::CaptureStderr();
+  Log::Warning("found {}", "\x1b[2J\xff");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "warning: found \\x1b[2J\\xff\n");
 }
 
 // In boxes of 10 letters by 4 rows.
